@@ -1,0 +1,35 @@
+// The terminal front end: shows the emulated adapter on the controlling
+// terminal and turns what the terminal sends into BIOS keystrokes.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "console/console.h"
+
+namespace zukcfg::console {
+
+class Terminal final : public Console {
+public:
+    // Takes the controlling terminal (not standard input or output, which
+    // may be redirected); nullptr, with the reason in why, when there is
+    // none or it cannot show the screen.
+    static std::unique_ptr<Terminal> open(std::string& why);
+    // Gives the terminal back as it was found.
+    ~Terminal() override;
+
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+
+    TextMode& text_mode() override { return text_mode_; }
+    std::optional<Keystroke> poll() override;
+    // Renders what changed, then blocks until a keystroke arrives.
+    Keystroke wait() override;
+
+private:
+    Terminal() = default;
+    TextMode text_mode_;
+};
+
+}  // namespace zukcfg::console

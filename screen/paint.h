@@ -1,0 +1,26 @@
+// Painting at the cursor: strings with or without an attribute, the cursor
+// styles the field editor shows its mode with, and palette register writes.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "screen/screen.h"
+
+namespace zukcfg::screen {
+
+inline constexpr std::int16_t CURSOR_NORMAL = 0;
+inline constexpr std::int16_t CURSOR_INSERT = 1;
+inline constexpr std::int16_t CURSOR_HIDDEN = -1;
+
+// Characters only: every cell keeps its attribute, so text rewritten over a
+// highlighted field stays highlighted. Stops at a NUL in the text.
+void put_text(Screen& screen, std::string_view text);
+// Each character in attr (7 on the monochrome adapter).
+void put_text_attr(Screen& screen, std::string_view text, int attr);
+// Normal: the shape found at the first call; insert: a block from scan
+// line 1 down to that shape's end; anything else hides the cursor.
+void set_cursor_style(Screen& screen, int mode);
+void set_palette_register(Screen& screen, int value, int reg);
+
+}  // namespace zukcfg::screen

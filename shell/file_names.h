@@ -1,0 +1,28 @@
+// File names with the semantics of the DOS program: case-insensitive look-up
+// of what exists, the extension rule, upper-casing. '/' separates
+// directories; a backslash is an ordinary character.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zukcfg::shell {
+
+// The longest name the program takes (the system's path limit, less one).
+std::size_t max_name_length();
+
+// The extension rule on the last path component: with no '.', ".cnf" is
+// appended and the rule holds; otherwise everything from the first '.' on
+// is upper-cased in place, and the rule holds only if that is ".CNF".
+bool apply_extension_rule(std::string& name);
+
+// a-z to A-Z; every other byte unchanged.
+void to_upper_ascii(std::string& text);
+
+// The path as it exists on disk: each component that does not exist as
+// written is matched against its directory case-insensitively (exact
+// match first, then the first match in byte order). From the first
+// component with no match on, the path stays as written.
+std::string resolve_case(std::string_view path);
+
+}  // namespace zukcfg::shell

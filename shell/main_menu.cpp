@@ -1,0 +1,96 @@
+#include "shell/main_menu.h"
+
+#include <string_view>
+
+#include "fonttable/font_table_screen.h"
+#include "options/general_screen.h"
+#include "screen/keys.h"
+#include "screen/paint.h"
+#include "screen/video.h"
+
+namespace zukcfg::shell {
+namespace {
+
+struct MenuText {
+    int column;
+    int row;
+    std::string_view text;
+};
+
+constexpr MenuText menu_texts[] = {
+    {20, 2, "ZUK 3.2 Configuration Utility Main Menu"},
+    {25, 6, "1)  General Configuration"},
+    {25, 8, "2)  Font Assignment Table"},
+    {25, 10, "3)  Exit to Dos - SAVE Changes"},
+    {25, 12, "4)  Exit to Dos - do NOT SAVE Changes"},
+    {25, 14, "Enter Selection [ ]"},
+};
+
+constexpr int selection_column = 42;
+constexpr int selection_row = 14;
+
+constexpr std::string_view disk_error_text = "Disk Error!";
+
+// What the selection cell echoes for a key that chooses nothing: the
+// upper-cased letter or the digit, else a blank.
+char echo_of(screen::key_code key) {
+    char ch = static_cast<char>(key & 0xFF);
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    const bool shown = (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
+    return shown ? ch : ' ';
+}
+
+void echo(screen::Screen& screen, char ch) {
+    screen::set_cursor(screen, selection_column, selection_row);
+    screen::put_text(screen, std::string_view(&ch, 1));
+}
+
+}  // namespace
+
+void draw_main_menu(Session& session) {
+    screen::Screen& screen = session.screen;
+    screen::clear_screen(screen);
+    screen::set_cursor(screen, 0, 0);
+    screen::put_text(screen, "File: ");
+    screen::put_text(screen, session.output_name);
+    for (const MenuText& item : menu_texts) {
+        screen::set_cursor(screen, item.column, item.row);
+        screen::put_text(screen, item.text);
+    }
+}
+
+int run_main_menu(Session& session, bool disk_error) {
+    screen::Screen& screen = session.screen;
+    int save_on_exit = MENU_SAVE;
+    bool redraw_menu = true;
+    for (bool menu_running = true; menu_running;) {
+        if (redraw_menu) {
+            draw_main_menu(session);
+            if (disk_error) {
+                screen::set_cursor(screen, 0, console::screen_rows - 1);
+                screen::put_text(screen, disk_error_text);
+                disk_error = false;
+            }
+        }
+        screen::set_cursor(screen, selection_column, selection_row);
+        const screen::key_code key = screen::wait_key(screen);
+        redraw_menu = true;
+        switch (key) {
+            case '1': options::run_general_screen(session); break;
+            case '2': fonttable::font_table_screen(session); break;
+            case '3': menu_running = false; break;
+            case '4':
+                menu_running = false;
+                save_on_exit = MENU_DO_NOT_SAVE;
+                break;
+            default:
+                echo(screen, echo_of(key));
+                redraw_menu = false;
+                break;
+        }
+    }
+    echo(screen, save_on_exit == MENU_SAVE ? '3' : '4');
+    return save_on_exit;
+}
+
+}  // namespace zukcfg::shell

@@ -1,0 +1,193 @@
+#include "shell/run.h"
+
+#include <optional>
+#include <string_view>
+
+#include "screen/paint.h"
+#include "screen/video.h"
+#include "shell/config_file.h"
+#include "shell/file_names.h"
+#include "shell/file_prompts.h"
+#include "shell/main_menu.h"
+#include "shell/session.h"
+
+namespace zukcfg::shell {
+namespace {
+
+enum class RunFailure {
+    none,
+    input_not_found,
+    input_not_valid,
+    input_bad_extension,
+    output_bad_extension,
+    input_name_too_long,
+    output_name_too_long,
+};
+
+void print_failure(std::ostream& out, RunFailure failure, const std::string& input,
+                   const std::string& output) {
+    switch (failure) {
+        case RunFailure::none: break;
+        case RunFailure::input_not_found:
+            out << "Input File: " << input << " Not Found!\n";
+            break;
+        case RunFailure::input_not_valid:
+            out << "Input File: " << input << " Is Not a Valid Configuration File!\n";
+            break;
+        case RunFailure::input_bad_extension:
+            out << "Input File: " << input << " has Invalid Extension - Must be CNF!\n";
+            break;
+        case RunFailure::output_bad_extension:
+            out << "Output File: " << output << " has Invalid Extension - Must be CNF!\n";
+            break;
+        case RunFailure::input_name_too_long:
+            out << "Input File Name Is Too Long!\n";
+            break;
+        case RunFailure::output_name_too_long:
+            out << "Output File Name Is Too Long!\n";
+            break;
+    }
+    out.flush();
+}
+
+// ".cnf" may still be appended to a name; it must fit what the system takes.
+bool fits(const std::string& name) {
+    return name.size() + 4 <= max_name_length();
+}
+
+// The names of the argument road, as the extension rule leaves them.
+RunFailure names_from_arguments(std::span<const std::string> args,
+                                std::string& input, std::string& output) {
+    input = args[0];
+    if (!fits(input)) return RunFailure::input_name_too_long;
+    if (args.size() >= 2) {
+        output = args[1];
+        if (!fits(output)) return RunFailure::output_name_too_long;
+    }
+    if (!apply_extension_rule(input)) return RunFailure::input_bad_extension;
+    if (args.size() == 1) {
+        output = input;
+    } else if (!apply_extension_rule(output)) {
+        return RunFailure::output_bad_extension;
+    }
+    return RunFailure::none;
+}
+
+RunFailure prepare_record(ConfigImage& image, bool load_existing,
+                          const std::string& input, FileOps& ops) {
+    reset_config(image);
+    if (load_existing) {
+        switch (load_config_file(image, input, ops)) {
+            case LoadResult::loaded: break;
+            case LoadResult::not_found: return RunFailure::input_not_found;
+            case LoadResult::not_valid: return RunFailure::input_not_valid;
+        }
+    }
+    clamp_cga_color(image);
+    return RunFailure::none;
+}
+
+// The display type decides the cursor: the monochrome adapter's underline
+// sits lower in its taller character cell.
+void start_display(screen::Screen& screen) {
+    screen.display_type = screen::detect_display(screen.video);
+    if (screen.display_type == screen::DISPLAY_MDA) {
+        screen::set_cursor_shape(screen, 11, 12);
+    } else {
+        screen::set_cursor_shape(screen, 6, 7);
+    }
+}
+
+void tidy_up(screen::Screen& screen, ConsoleHost& host) {
+    screen::clear_screen(screen);
+    screen::set_cursor(screen, 0, console::screen_rows - 1);
+    host.close();
+}
+
+// The menu until the user leaves; a failed save goes back to the menu with
+// the edits kept.
+void edit_until_done(Session& session, FileOps& ops) {
+    bool disk_error = false;
+    while (run_main_menu(session, disk_error) == MENU_SAVE) {
+        if (save_config_file(session.config_image, session.output_name, ops)) {
+            return;
+        }
+        disk_error = true;
+    }
+}
+
+class OpenScreen {
+public:
+    explicit OpenScreen(console::Console& console) : screen_(console.text_mode(), console) {
+        start_display(screen_);
+    }
+    screen::Screen& get() { return screen_; }
+
+private:
+    screen::Screen screen_;
+};
+
+int no_terminal(std::ostream& out, const std::string& why) {
+    out << "zukcfg: " << why << "\n";
+    out.flush();
+    return exit_failure;
+}
+
+int run_with_prompts(ConsoleHost& host, FileOps& ops, std::ostream& out) {
+    std::string why;
+    console::Console* console = host.open(why);
+    if (console == nullptr) return no_terminal(out, why);
+    OpenScreen screen(*console);
+    Session session(screen.get());
+    const std::optional<bool> load_existing = prompt_for_file_names(session, ops);
+    if (!load_existing) {
+        tidy_up(screen.get(), host);
+        return exit_success;
+    }
+    to_upper_ascii(session.output_name);
+    const RunFailure failure =
+        prepare_record(session.config_image, *load_existing, session.input_name, ops);
+    if (failure == RunFailure::none) edit_until_done(session, ops);
+    tidy_up(screen.get(), host);
+    print_failure(out, failure, session.input_name, session.output_name);
+    return failure == RunFailure::none ? exit_success : exit_failure;
+}
+
+int run_with_arguments(std::span<const std::string> args, ConsoleHost& host,
+                       FileOps& ops, std::ostream& out) {
+    std::string input;
+    std::string output;
+    ConfigImage image;
+    RunFailure failure = names_from_arguments(args, input, output);
+    if (failure == RunFailure::none) {
+        to_upper_ascii(output);
+        failure = prepare_record(image, true, input, ops);
+    }
+    if (failure != RunFailure::none) {
+        print_failure(out, failure, input, output);
+        return exit_failure;
+    }
+    std::string why;
+    console::Console* console = host.open(why);
+    if (console == nullptr) return no_terminal(out, why);
+    OpenScreen screen(*console);
+    Session session(screen.get());
+    session.config_image = image;
+    session.input_name = input;
+    session.output_name = output;
+    edit_until_done(session, ops);
+    tidy_up(screen.get(), host);
+    return exit_success;
+}
+
+}  // namespace
+
+int run(std::span<const std::string> args, ConsoleHost& host, FileOps& ops,
+        std::ostream& out) {
+    if (args.empty()) return run_with_prompts(host, ops, out);
+    // Words after the second are ignored, as they always were.
+    return run_with_arguments(args.first(std::min<std::size_t>(args.size(), 2)),
+                              host, ops, out);
+}
+
+}  // namespace zukcfg::shell

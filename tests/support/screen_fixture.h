@@ -1,0 +1,50 @@
+// A run on the scripted console, for tests: the screen, a session, keys by
+// their key codes, and the cells read back as text.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "console/scripted.h"
+#include "screen/keys.h"
+#include "screen/screen.h"
+#include "shell/session.h"
+
+namespace zukcfg::testing {
+
+// The keystroke that gives a key code: codes 128 and up as extended keys
+// (but Enter, Backspace, Tab and Esc), 13, 9, 8 and 27 as Ctrl-M, Ctrl-I,
+// Ctrl-H and Ctrl-[, everything else as its character.
+console::Keystroke keystroke_for(screen::key_code key);
+
+// The text of a row, all 80 cells; a run of cells.
+std::string row_text(const console::TextMode& video, int row);
+std::string cells_text(const console::TextMode& video, int column, int row,
+                       int count);
+
+class ScreenTest : public ::testing::Test {
+protected:
+    void keys(std::initializer_list<screen::key_code> codes);
+    void type(std::string_view text) { console.type(text); }
+
+    [[nodiscard]] std::string row(int r) const { return row_text(video(), r); }
+    [[nodiscard]] std::string text_at(int column, int r, int count) const {
+        return cells_text(video(), column, r, count);
+    }
+    [[nodiscard]] std::uint8_t attr_at(int column, int r) const {
+        return video().cell(column, r).attr;
+    }
+    [[nodiscard]] const console::TextMode& video() const {
+        return const_cast<console::ScriptedConsole&>(console).text_mode();
+    }
+
+    console::ScriptedConsole console;
+    screen::Screen screen{console.text_mode(), console};
+    shell::Session session{screen};
+};
+
+}  // namespace zukcfg::testing
