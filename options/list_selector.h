@@ -1,0 +1,25 @@
+// Stepping a list value in place: "+" and the blank step on, "-" steps
+// back, both wrapping; one of seventeen navigation keys ends the selection
+// and hands the index back to the screen, which acts on the key.
+#pragma once
+
+#include "options/choice_lists.h"
+#include "screen/keys.h"
+#include "shell/session.h"
+
+namespace zukcfg::options {
+
+// Whether the key ends a list selection.
+bool ends_selection(screen::key_code key);
+
+// The next index for a step key ('+', ' ' or '-'). From a value outside
+// 0..max_index (a damaged file) a step goes to the first or last choice.
+int step_index(int index, int max_index, screen::key_code key);
+
+// The caller has drawn choices[value] at (column, row) and stores the
+// result. Leaves the ending key in session.last_key. A value outside the
+// list stays as it is unless the user steps it.
+int select_from_list(shell::Session& session, choice_list choices, int value,
+                     int max_index, int column, int row);
+
+}  // namespace zukcfg::options
