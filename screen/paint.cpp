@@ -48,4 +48,6 @@ void set_palette_register(Screen& screen, int value, int reg) {
                                       static_cast<std::uint8_t>(value));
 }
 
+void sound_bell(Screen& screen) { screen.video.ring_bell(); }
+
 }  // namespace zukcfg::screen

@@ -22,5 +22,7 @@ void put_text_attr(Screen& screen, std::string_view text, int attr);
 // line 1 down to that shape's end; anything else hides the cursor.
 void set_cursor_style(Screen& screen, int mode);
 void set_palette_register(Screen& screen, int value, int reg);
+// The terminal's bell, sounded with the next screen update.
+void sound_bell(Screen& screen);
 
 }  // namespace zukcfg::screen
