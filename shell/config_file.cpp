@@ -102,7 +102,9 @@ bool save_config_file(ConfigImage& image, std::string_view name, FileOps& ops) {
     const std::string target = final_target(resolve_case(name));
     struct stat existing {};
     const bool replaces = ::stat(target.c_str(), &existing) == 0;
-    if (replaces && !S_ISREG(existing.st_mode)) {
+    // A rename would replace a read-only file without asking; writing to
+    // it in place would have been refused, so the save is too.
+    if (replaces && (!S_ISREG(existing.st_mode) || ::access(target.c_str(), W_OK) != 0)) {
         return false;
     }
 
