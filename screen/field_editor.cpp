@@ -72,7 +72,17 @@ public:
         }
         buffer_[static_cast<std::size_t>(pos)] = ch;
     }
+    // A text with no terminator within the field's width + 1 bytes (only a
+    // damaged file has one) ends somewhere the field does not reach: the
+    // blanks at the field's end are not its trailing blanks, and cutting
+    // there would change a text the user never touched.
+    [[nodiscard]] bool runs_past_field() const {
+        const auto limit = static_cast<std::size_t>(width_) + 1;
+        return std::find(buffer_.begin(), buffer_.begin() + limit, '\0') ==
+               buffer_.begin() + limit;
+    }
     void trim_trailing_blanks() {
+        if (runs_past_field()) return;
         for (int len = length(); len > 0 && at(len - 1) == ' '; --len) {
             buffer_[static_cast<std::size_t>(len - 1)] = '\0';
         }

@@ -12,6 +12,7 @@
 #include "shell/config_file.h"
 #include "shell/run.h"
 #include "support/records.h"
+#include "support/scripted_host.h"
 #include "support/screen_fixture.h"
 #include "support/temp_dir.h"
 
@@ -80,13 +81,6 @@ private:
     int write_calls_ = 0;
 };
 
-class ScriptedHost final : public ConsoleHost {
-public:
-    console::Console* open(std::string&) override { return &console; }
-    void close() override {}
-    console::ScriptedConsole console;
-};
-
 class FaultInjection : public ::testing::Test {
 protected:
     testing::TempDir dir;
@@ -97,7 +91,7 @@ TEST_F(FaultInjection, EveryFailedSaveStepKeepsTheOldFileAndTheEdits) {
                             Step::rename}) {
         write_file("a.cnf", busy_record());
         write_file("B.CNF", default_record());
-        ScriptedHost host;
+        testing::ScriptedHost host;
         FaultyOps ops;
         ops.fail = step;
         std::ostringstream out;
@@ -115,7 +109,7 @@ TEST_F(FaultInjection, EveryFailedSaveStepKeepsTheOldFileAndTheEdits) {
 TEST_F(FaultInjection, ARetryAfterAFailedSaveWritesTheRecord) {
     write_file("a.cnf", busy_record());
     write_file("B.CNF", default_record());
-    ScriptedHost host;
+    testing::ScriptedHost host;
     FaultyOps ops;
     ops.fail = Step::flush;
     ops.once = true;
@@ -134,7 +128,7 @@ TEST_F(FaultInjection, FailedLoadStepsEndTheRunWithTheirMessage) {
     };
     write_file("a.cnf", busy_record());
     for (const Case& c : cases) {
-        ScriptedHost host;
+        testing::ScriptedHost host;
         FaultyOps ops;
         ops.fail = c.step;
         std::ostringstream out;

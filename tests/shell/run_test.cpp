@@ -8,6 +8,7 @@
 #include "console/scripted.h"
 #include "support/records.h"
 #include "support/screen_fixture.h"
+#include "support/scripted_host.h"
 #include "support/temp_dir.h"
 
 namespace zukcfg::shell {
@@ -16,21 +17,8 @@ namespace {
 using testing::busy_record;
 using testing::default_record;
 using testing::read_file;
+using testing::ScriptedHost;
 using testing::write_file;
-
-// The scripted console as the host: counts how often the screen was taken.
-class ScriptedHost final : public ConsoleHost {
-public:
-    console::Console* open(std::string&) override {
-        ++opened;
-        return &console;
-    }
-    void close() override { ++closed; }
-
-    console::ScriptedConsole console;
-    int opened = 0;
-    int closed = 0;
-};
 
 class Run : public ::testing::Test {
 protected:
