@@ -1,6 +1,7 @@
 #include "options/color_screen.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "options/color_attrs.h"
