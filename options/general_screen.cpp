@@ -1,8 +1,152 @@
 #include "options/general_screen.h"
 
-namespace zukcfg::options {
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
 
-void draw_general_screen(shell::Session&) {}
-void run_general_screen(shell::Session&) {}
+#include "options/color_screen.h"
+#include "options/item_focus.h"
+#include "options/list_selector.h"
+#include "options/option_tables.h"
+#include "screen/field_editor.h"
+#include "screen/paint.h"
+#include "screen/video.h"
+
+namespace zukcfg::options {
+namespace {
+
+using namespace screen;
+namespace general = shell::general;
+using shell::ConfigImage;
+
+struct ScreenText {
+    int column;
+    int row;
+    std::string_view text;
+};
+
+// Written after the file name, so a name longer than 19 characters is
+// overwritten by the title.
+constexpr ScreenText fixed_texts[] = {
+    {25, 0, "ZUK 3.2 General Configuration"},
+    {5, 2, "Use +, -, and Arrow Keys to select options. ESC to return to Main Menu."},
+    {21, 3, "Hit the F10 Key to Select Screen Colors"},
+};
+
+constexpr int label_column = 7;
+constexpr int last_item = general_item_count - 1;
+constexpr int last_word_item = 7;
+// The field holds 64 characters and the terminator.
+constexpr std::size_t font_directory_length = 64;
+
+// Items 1..7 are the words at 63 + 2i of the general block, items 8 and 9
+// the bytes at 89 + i.
+constexpr shell::WordField word_setting(int item) {
+    return {general::at(static_cast<std::size_t>(63 + 2 * item))};
+}
+constexpr shell::ByteField byte_setting(int item) {
+    return {general::at(static_cast<std::size_t>(89 + item))};
+}
+static_assert(word_setting(1).offset == general::screen_columns.offset);
+static_assert(word_setting(last_word_item).offset == general::beep_on_invalid_key.offset);
+static_assert(byte_setting(8).offset == general::insert_mode.offset);
+static_assert(byte_setting(last_item).offset == general::paper_size.offset);
+
+int stored_value(const ConfigImage& image, int item) {
+    return item <= last_word_item ? image.word(word_setting(item))
+                                  : image.byte(byte_setting(item));
+}
+
+void store_value(ConfigImage& image, int item, int value) {
+    if (item <= last_word_item) {
+        image.set_word(word_setting(item), static_cast<std::int16_t>(value));
+    } else {
+        image.set_byte(byte_setting(item), static_cast<std::uint8_t>(value));
+    }
+}
+
+// A damaged directory without its terminator shows its first 64
+// characters; a stored value outside its list shows the list's placeholder.
+std::string_view value_text(const ConfigImage& image, int item) {
+    const option_field& field = general_field(item);
+    if (field.is_text) {
+        return image.text_view(general::font_directory, font_directory_length);
+    }
+    return choice_text(field.choices, stored_value(image, item));
+}
+
+// Swaps the value area's colours: once to highlight it, again to restore it.
+void toggle_highlight(Screen& screen, int item) {
+    const option_field& field = general_field(item);
+    set_cursor(screen, field.value_column, field.value_row);
+    reverse_cells(screen, field.field_width);
+}
+
+// Runs the item's editor and stores what it ends with; the ending key is
+// left in last_key.
+void edit_item(shell::Session& session, int item) {
+    const option_field& field = general_field(item);
+    ConfigImage& image = session.config_image;
+    if (field.is_text) {
+        session.last_key =
+            edit_field(session.screen, image.text(general::font_directory),
+                       field.value_column, field.value_row, field.field_width,
+                       path_rule);
+        return;
+    }
+    const int chosen =
+        select_from_list(session, field.choices, stored_value(image, item),
+                         field.max_index, field.value_column, field.value_row);
+    store_value(image, item, chosen);
+}
+
+}  // namespace
+
+void draw_general_screen(shell::Session& session) {
+    Screen& screen = session.screen;
+    clear_screen(screen);
+    // The colour screen may have left colour 0 showing another colour.
+    set_palette_register(screen, default_palette[0], 0);
+    set_cursor(screen, 0, 0);
+    put_text(screen, "File: ");
+    put_text(screen, session.output_name);
+    for (const ScreenText& text : fixed_texts) {
+        set_cursor(screen, text.column, text.row);
+        put_text(screen, text.text);
+    }
+    for (int item = 0; item < general_item_count; ++item) {
+        const option_field& field = general_field(item);
+        set_cursor(screen, label_column, field.label_row);
+        put_text(screen, general_labels[static_cast<std::size_t>(item)]);
+        set_cursor(screen, field.value_column, field.value_row);
+        put_text(screen, value_text(session.config_image, item));
+    }
+}
+
+void run_general_screen(shell::Session& session) {
+    Screen& screen = session.screen;
+    draw_general_screen(session);
+    int current_item = 0;
+    int previous_item = -1;  // so that the first pass highlights item 0
+    for (;;) {
+        if (previous_item != current_item) {
+            toggle_highlight(screen, current_item);
+        }
+        previous_item = current_item;
+        edit_item(session, current_item);
+
+        const bool leaving = session.last_key == KEY_ESC;
+        if (session.last_key == KEY_F10) {
+            run_color_screen(session);
+            draw_general_screen(session);
+            toggle_highlight(screen, current_item);
+        }
+        current_item = moved_focus(current_item, last_item, session.last_key);
+        if (current_item != previous_item || leaving) {
+            toggle_highlight(screen, previous_item);
+        }
+        if (leaving) return;
+    }
+}
 
 }  // namespace zukcfg::options

@@ -1,0 +1,32 @@
+// Keys from a scripted console, with a call before each wait for a key: a
+// test can mark the screen between two keys and see what the next key
+// rewrites.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+#include "console/scripted.h"
+
+namespace zukcfg::testing {
+
+class WatchedKeyboard final : public console::Keyboard {
+public:
+    // before_wait gets the number of earlier waits.
+    WatchedKeyboard(console::ScriptedConsole& source, std::function<void(int)> before_wait)
+        : source_(source), before_wait_(std::move(before_wait)) {}
+
+    std::optional<console::Keystroke> poll() override { return source_.poll(); }
+    console::Keystroke wait() override {
+        before_wait_(waits_++);
+        return source_.wait();
+    }
+
+private:
+    console::ScriptedConsole& source_;
+    std::function<void(int)> before_wait_;
+    int waits_ = 0;
+};
+
+}  // namespace zukcfg::testing
