@@ -15,8 +15,6 @@ using namespace screen;
 constexpr std::string_view focus_mark = "\x10";
 constexpr int mark_offset = 2;
 
-bool is_step_key(key_code key) { return key == '+' || key == ' ' || key == '-'; }
-
 }  // namespace
 
 bool ends_color_selection(key_code key) {

@@ -20,6 +20,8 @@ bool ends_selection(key_code key) {
     }
 }
 
+bool is_step_key(key_code key) { return key == '+' || key == ' ' || key == '-'; }
+
 int step_index(int index, int max_index, key_code key) {
     const bool in_range = index >= 0 && index <= max_index;
     if (key == '-') {
@@ -36,7 +38,7 @@ int select_from_list(shell::Session& session, choice_list choices, int value,
         set_cursor(screen, column, row);
         const key_code key = wait_key(screen);
         session.last_key = key;
-        if (key == ' ' || key == '+' || key == '-') {
+        if (is_step_key(key)) {
             index = step_index(index, max_index, key);
             put_text(screen, choice_text(choices, index));
         } else if (ends_selection(key)) {

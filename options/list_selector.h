@@ -12,6 +12,9 @@ namespace zukcfg::options {
 // Whether the key ends a list selection.
 bool ends_selection(screen::key_code key);
 
+// '+' and the blank step on, '-' steps back.
+bool is_step_key(screen::key_code key);
+
 // The next index for a step key ('+', ' ' or '-'). From a value outside
 // 0..max_index (a damaged file) a step goes to the first or last choice.
 int step_index(int index, int max_index, screen::key_code key);
