@@ -105,8 +105,8 @@ TEST_F(ColumnExchange, MovesEverythingOfBothAlphabetsInEveryPrinterSet) {
 TEST_F(ColumnExchange, UnstoredFontEditsMoveWithTheirAlphabet) {
     press({KEY_UP, KEY_UP, KEY_UP});  // Printer Font 6 of column 0
     type("EDITED");
-    press({KEY_ALT_F1, KEY_TAB, KEY_TAB, KEY_ALT_F3, KEY_ESC});
-    run_table();
+    press({KEY_ALT_F1, KEY_TAB, KEY_TAB, KEY_ALT_F3});
+    run_until_keys_run_out();  // stored with the exchange, not only on leaving
     EXPECT_EQ(printer_font(0, 2, 5), "EDITED");
     EXPECT_EQ(printer_font(0, 0, 5), "P0A2F5");
     EXPECT_EQ(text(alphabet::printer_font(2, 5)), "EDITED");
