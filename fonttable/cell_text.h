@@ -16,9 +16,9 @@ std::string left_justified(int value, int width);
 // digits up to the first other character; no digits read as 0.
 int read_decimal(std::string_view text);
 
-// Alphabet numbers are stored 0-based and shown one higher in two places;
-// a damaged number that does not fit shows this instead, in the cell and
-// in the edit buffer.
+// Alphabet numbers are stored 0-based and shown one higher, in two
+// character places; a damaged number that does not fit them shows this
+// instead, in the cell and in the edit buffer.
 inline constexpr std::string_view number_placeholder = "??";
 constexpr bool number_fits(int stored_number) {
     return stored_number >= -1 && stored_number <= 98;

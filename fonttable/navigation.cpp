@@ -36,8 +36,8 @@ void act_on_key(FontTable& table, key_code key) {
     }
 }
 
-}  // namespace
-
+// Where a movement key takes the cursor, with the wrap-arounds; any other
+// key leaves it where it is.
 Cursor moved_cursor(Cursor cursor, key_code key, int last_alphabet) {
     switch (key) {
         case KEY_ENTER: case KEY_DOWN:
@@ -66,6 +66,8 @@ Cursor moved_cursor(Cursor cursor, key_code key, int last_alphabet) {
     }
     return cursor;
 }
+
+}  // namespace
 
 void run_table_passes(FontTable& table) {
     Screen& screen = table.session.screen;

@@ -13,10 +13,6 @@ struct Cursor {
     friend bool operator==(const Cursor&, const Cursor&) = default;
 };
 
-// Where a movement key takes the cursor, with the wrap-arounds; any other
-// key leaves it where it is.
-Cursor moved_cursor(Cursor cursor, screen::key_code key, int last_alphabet);
-
 // Passes until Esc; the cell the cursor is on is back in normal video
 // when it returns.
 void run_table_passes(FontTable& table);

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/text_mode.h"
 #include "fonttable/drawing.h"
 #include "fonttable/layout.h"
 #include "fonttable/working_copies.h"
