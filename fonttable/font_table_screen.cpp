@@ -1,7 +1,21 @@
 #include "fonttable/font_table_screen.h"
 
+#include "fonttable/drawing.h"
+#include "fonttable/navigation.h"
+#include "fonttable/table_state.h"
+#include "fonttable/working_copies.h"
+
 namespace zukcfg::fonttable {
 
-void font_table_screen(shell::Session&) {}
+void font_table_screen(shell::Session& session) {
+    shell::ConfigImage& image = session.config_image;
+    FontTable table(session);
+    load_working_copies(image, selected_printer(image), table.last_alphabet);
+    draw_font_table(session);
+    run_table_passes(table);
+    // Into the printer selected now, which copy mode or F1/F2 may have
+    // changed since the table opened.
+    store_working_copies(image, selected_printer(image), table.last_alphabet);
+}
 
 }  // namespace zukcfg::fonttable

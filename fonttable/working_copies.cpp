@@ -1,0 +1,47 @@
+#include "fonttable/working_copies.h"
+
+#include <algorithm>
+
+#include "fonttable/table_state.h"
+
+namespace zukcfg::fonttable {
+namespace {
+
+using namespace shell;
+
+void copy_bytes(ConfigImage& image, std::size_t from, std::size_t to, std::size_t size) {
+    std::ranges::copy(image.bytes(from, size), image.bytes(to, size).begin());
+}
+
+void store_fonts(ConfigImage& image, int printer, int last_alphabet) {
+    for (int a = 0; a <= last_alphabet; ++a) {
+        copy_bytes(image, alphabet::printer_fonts(a), printer_set::font_row(printer, a),
+                   layout::font_row_size);
+    }
+}
+
+}  // namespace
+
+void load_working_copies(ConfigImage& image, int printer, int last_alphabet) {
+    if (!has_printer_set(printer)) return;
+    for (int a = 0; a <= last_alphabet; ++a) {
+        copy_bytes(image, printer_set::font_row(printer, a), alphabet::printer_fonts(a),
+                   layout::font_row_size);
+    }
+    copy_bytes(image, printer_set::directory(printer).offset, pft_directory.offset,
+               layout::directory_copy_size);
+}
+
+void store_working_copies(ConfigImage& image, int printer, int last_alphabet) {
+    if (!has_printer_set(printer)) return;
+    store_fonts(image, printer, last_alphabet);
+    copy_bytes(image, pft_directory.offset, printer_set::directory(printer).offset,
+               layout::directory_copy_size);
+}
+
+void store_working_fonts(ConfigImage& image, int printer, int last_alphabet) {
+    if (!has_printer_set(printer)) return;
+    store_fonts(image, printer, last_alphabet);
+}
+
+}  // namespace zukcfg::fonttable

@@ -1,0 +1,92 @@
+#include "fonttable/navigation.h"
+
+#include "font_table_fixture.h"
+
+namespace zukcfg::fonttable {
+namespace {
+
+using namespace screen;
+using namespace shell;
+using testing::FontTableTest;
+
+class Navigation : public FontTableTest {
+protected:
+    // Where the highlight stands when the table waits after the keys, and
+    // that it is the only cell of the screen not in normal video.
+    void expect_highlight_after(const std::vector<key_code>& moves, Cursor expected,
+                                int last_alphabet) {
+        press(moves);
+        run_until_keys_run_out();
+        EXPECT_EQ(reversed_cells(last_alphabet), std::vector<Cursor>{expected});
+        EXPECT_EQ(cells_not_normal(),
+                  font_table_layout[static_cast<std::size_t>(expected.row)].cell_width);
+    }
+};
+
+TEST_F(Navigation, KeysMoveTheHighlightWithTheirWrapArounds) {
+    struct Case {
+        const char* what;
+        int count_index;
+        std::vector<key_code> keys;
+        Cursor expected;
+    };
+    const key_code down = KEY_DOWN;
+    const key_code tab = KEY_TAB;
+    const Case cases[] = {
+        {"first pass", 4, {}, {0, 0}},
+        {"Home from row 5 column 3", 4, {down, down, down, down, down, tab, tab, tab, KEY_HOME},
+         {0, 3}},
+        {"Home again", 4,
+         {down, down, down, down, down, tab, tab, tab, KEY_HOME, KEY_HOME}, {0, 0}},
+        {"PgDn from row 2 column 1", 4, {down, down, tab, KEY_PGDN}, {13, 1}},
+        {"PgDn again", 4, {down, down, tab, KEY_PGDN, KEY_PGDN}, {13, 4}},
+        {"Up on row 0", 4, {tab, tab, KEY_UP}, {15, 0}},  // one cell for all columns
+        {"Down on row 15", 4, {tab, tab, KEY_UP, down}, {0, 2}},
+        {"Enter on row 15", 4, {KEY_END, KEY_ENTER}, {0, 0}},
+        {"Enter is next row", 4, {KEY_ENTER, KEY_ENTER}, {2, 0}},
+        {"PgUp", 4, {down, down, down, KEY_PGUP}, {0, 0}},
+        {"Left on column 0", 4, {KEY_LEFT}, {0, 4}},
+        {"Right on column n", 4, {tab, tab, tab, tab, KEY_RIGHT}, {0, 0}},
+        {"Tab on column n", 4, {KEY_LEFT, tab}, {0, 0}},
+        {"one alphabet: Right", 0, {KEY_RIGHT}, {0, 0}},
+        {"one alphabet: Left", 0, {KEY_LEFT}, {0, 0}},
+        {"one alphabet: PgDn twice", 0, {KEY_PGDN, KEY_PGDN}, {13, 0}},
+        {"a letter on the Printer row", 4, {KEY_UP, KEY_UP, 'x'}, {14, 0}},
+        {"Right on the Printer row keeps the highlight", 4, {KEY_UP, KEY_UP, KEY_RIGHT},
+         {14, 0}},
+        {"then Up lands in the new column", 4, {KEY_UP, KEY_UP, KEY_RIGHT, KEY_UP}, {13, 1}},
+        {"column keys on the PFT row", 4, {KEY_UP, tab, tab, KEY_DOWN}, {0, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reset_config(image());
+        image().set_word(general::alphabet_count_index, static_cast<std::int16_t>(c.count_index));
+        expect_highlight_after(c.keys, c.expected, c.count_index);
+    }
+}
+
+TEST_F(Navigation, EscTakesTheHighlightOffAndLeavesTheScreenAsItIs) {
+    press({KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_ESC});
+    run_table();
+    EXPECT_EQ(cells_not_normal(), 0);
+    EXPECT_EQ(cell(table_row::justify, 0), "   Yes  ");
+}
+
+TEST_F(Navigation, EscStoresTheWorkingCopiesIntoThePrinterSelectedThen) {
+    press({KEY_UP, KEY_UP, KEY_UP});  // row 13: Printer Font 6
+    type("X1");
+    press({KEY_F2, KEY_LEFT});  // printer 1, column 4
+    type("X2");
+    press({KEY_END});
+    type("D:\\X2");
+    press({KEY_ESC});
+    run_table();
+    EXPECT_EQ(printer_font(0, 0, 5), "X1");
+    EXPECT_EQ(printer_font(1, 4, 5), "X2");
+    EXPECT_EQ(text(printer_set::directory(1)), "D:\\X2");
+    EXPECT_EQ(text(printer_set::directory(0)), "");
+    EXPECT_EQ(image().word(general::printer_index), 1);
+}
+
+}  // namespace
+}  // namespace zukcfg::fonttable
