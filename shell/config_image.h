@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -149,6 +150,7 @@ public:
 
     [[nodiscard]] std::span<std::uint8_t> bytes(std::size_t offset,
                                                 std::size_t size) {
+        assert(offset <= record_size && size <= record_size - offset);
         return std::span(bytes_).subspan(offset, size);
     }
     [[nodiscard]] Bytes& all() { return bytes_; }
