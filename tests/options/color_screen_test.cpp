@@ -8,7 +8,7 @@
 #include "options/option_tables.h"
 #include "screen/video.h"
 #include "support/screen_fixture.h"
-#include "watched_keyboard.h"
+#include "support/watched_console.h"
 
 namespace zukcfg::options {
 namespace {
@@ -159,7 +159,7 @@ TEST_F(ColorScreen, BackgroundStepsRepaintTheFixedTextsOnlyOntoOrOffLightGrey) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.from << " " << static_cast<char>(c.key));
         // Marks the fixed texts just before the step key is read.
-        testing::WatchedKeyboard watched(console, [this](int waits) {
+        testing::WatchedConsole watched(console, [this](int waits) {
             if (waits == 1) smudge_fixed_texts();
         });
         Screen watched_screen(console.text_mode(), watched);

@@ -13,18 +13,10 @@
 #include "screen/keys.h"
 #include "screen/screen.h"
 #include "shell/session.h"
+#include "support/keystrokes.h"
+#include "support/page.h"
 
 namespace zukcfg::testing {
-
-// The keystroke that gives a key code: codes 128 and up as extended keys
-// (but Enter, Backspace, Tab and Esc), 13, 9, 8 and 27 as Ctrl-M, Ctrl-I,
-// Ctrl-H and Ctrl-[, everything else as its character.
-console::Keystroke keystroke_for(screen::key_code key);
-
-// The text of a row, all 80 cells; a run of cells.
-std::string row_text(const console::TextMode& video, int row);
-std::string cells_text(const console::TextMode& video, int column, int row,
-                       int count);
 
 class ScreenTest : public ::testing::Test {
 protected:

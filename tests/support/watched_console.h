@@ -1,6 +1,6 @@
-// Keys from a scripted console, with a call before each wait for a key: a
-// test can mark the screen between two keys and see what the next key
-// rewrites.
+// The scripted console with a call before each wait for a key: a test can
+// look at or mark the screen between two keys and see what the next key
+// does to it.
 #pragma once
 
 #include <functional>
@@ -11,12 +11,13 @@
 
 namespace zukcfg::testing {
 
-class WatchedKeyboard final : public console::Keyboard {
+class WatchedConsole final : public console::Console {
 public:
     // before_wait gets the number of earlier waits.
-    WatchedKeyboard(console::ScriptedConsole& source, std::function<void(int)> before_wait)
+    WatchedConsole(console::ScriptedConsole& source, std::function<void(int)> before_wait)
         : source_(source), before_wait_(std::move(before_wait)) {}
 
+    console::TextMode& text_mode() override { return source_.text_mode(); }
     std::optional<console::Keystroke> poll() override { return source_.poll(); }
     console::Keystroke wait() override {
         before_wait_(waits_++);

@@ -1,0 +1,35 @@
+// Settings files with one value wrong each, and what the screens show for
+// it: the table the whole-run tests walk and the fuzz targets start from.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/page.h"
+
+namespace zukcfg::testing {
+
+// Text that stands on a screen when it is first drawn.
+struct ShownText {
+    ShownScreen screen;
+    int column;
+    int row;
+    std::string text;
+};
+
+struct DamagedRecord {
+    std::string name;  // letters, digits and '_' only: it names a test
+    std::vector<std::uint8_t> file;
+    std::vector<ShownText> shown;
+    // What a save writes when the user changed nothing: the file, but for
+    // what the load itself corrects (a cga_color above 6).
+    std::vector<std::uint8_t> saved;
+};
+
+// Each starts from default_record(). A text the program keeps in two
+// places (the selected printer's fonts and directory, and their working
+// copies) is damaged in both, as a file the program saved would have it.
+std::vector<DamagedRecord> damaged_records();
+
+}  // namespace zukcfg::testing
