@@ -2,14 +2,18 @@
 
 #include "fonttable/drawing.h"
 #include "fonttable/navigation.h"
-#include "fonttable/table_state.h"
 #include "fonttable/working_copies.h"
 
 namespace zukcfg::fonttable {
 
 void font_table_screen(shell::Session& session) {
-    shell::ConfigImage& image = session.config_image;
     FontTable table(session);
+    run_font_table(table);
+}
+
+void run_font_table(FontTable& table) {
+    shell::Session& session = table.session;
+    shell::ConfigImage& image = session.config_image;
     load_working_copies(image, selected_printer(image), table.last_alphabet);
     draw_font_table(session);
     run_table_passes(table);

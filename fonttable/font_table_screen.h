@@ -2,10 +2,16 @@
 // with the selected printer's font set.
 #pragma once
 
+#include "fonttable/table_state.h"
 #include "shell/session.h"
 
 namespace zukcfg::fonttable {
 
 void font_table_screen(shell::Session& session);
+
+// The table on a state the caller holds: what is left in it afterwards
+// tells what the screen still shows (a column left marked stays in reverse
+// video until the caller redraws).
+void run_font_table(FontTable& table);
 
 }  // namespace zukcfg::fonttable
