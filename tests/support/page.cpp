@@ -15,6 +15,16 @@ std::string row_text(const console::TextMode& video, int row) {
     return cells_text(video, 0, row, console::screen_columns);
 }
 
+bool shows(const console::TextMode& video, int column, int row, std::string_view text) {
+    for (const char ch : text) {
+        if (column >= console::screen_columns ||
+            video.cell(column++, row).ch != static_cast<unsigned char>(ch)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 ShownScreen shown_screen(const console::TextMode& video) {
     struct Title { ShownScreen screen; int column; int row; std::string_view text; };
     static constexpr Title titles[] = {
@@ -24,10 +34,7 @@ ShownScreen shown_screen(const console::TextMode& video) {
         {ShownScreen::font_table, 26, 0, "ZUK 3.2 Font Assignment Table"},
     };
     for (const Title& title : titles) {
-        const int width = static_cast<int>(title.text.size());
-        if (cells_text(video, title.column, title.row, width) == title.text) {
-            return title.screen;
-        }
+        if (shows(video, title.column, title.row, title.text)) return title.screen;
     }
     return ShownScreen::other;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "console/text_mode.h"
 
@@ -12,6 +13,9 @@ namespace zukcfg::testing {
 std::string row_text(const console::TextMode& video, int row);
 std::string cells_text(const console::TextMode& video, int column, int row,
                        int count);
+
+// Whether the cells from (column, row) on hold the text.
+bool shows(const console::TextMode& video, int column, int row, std::string_view text);
 
 enum class ShownScreen { menu, general, color, font_table, other };
 

@@ -1,0 +1,127 @@
+// Writes the seed corpora of both fuzz targets from the project's own
+// records and walks:
+//   DIR/settings_file/  the new, busy and damaged records as files, and
+//                       two files that do not load (one byte short, a
+//                       wrong header);
+//   DIR/keystrokes/     every start record under the full walk, saved at
+//                       the end, the same on the monochrome display, and
+//                       walks that type into fields.
+// Every walk is also run once here, under the harness's checks, and must
+// get through to the menu's end: a walk that stalls is a poor seed.
+// Usage: make_seeds DIR
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "fuzz/checked_run.h"
+#include "fuzz/key_bytes.h"
+#include "fuzz/start_records.h"
+#include "fuzz/walks.h"
+#include "support/damaged_records.h"
+#include "support/records.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using namespace zukcfg;
+using namespace screen;
+using Bytes = std::vector<std::uint8_t>;
+
+class SeedWriter {
+public:
+    explicit SeedWriter(std::filesystem::path dir) : dir_(std::move(dir)) {
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    void write(const std::string& name, const Bytes& bytes) {
+        testing::write_file(dir_ / name, bytes);
+    }
+    // Writes the seed and runs its walk.
+    void write_walk(const std::string& name, const shell::ConfigImage& record,
+                    fuzz::Display display, const fuzz::Keys& keys, const Bytes& seed) {
+        write(name, seed);
+        fuzz::CheckedRun run(record, display, fuzz::scratch_directory() / "saved.cnf");
+        run.push(keys);
+        run.run();
+        if (!run.left_by_menu()) {
+            std::fprintf(stderr, "make_seeds: the walk of %s stalls\n", name.c_str());
+            stalled_ = true;
+        }
+    }
+    [[nodiscard]] bool stalled() const { return stalled_; }
+
+private:
+    std::filesystem::path dir_;
+    bool stalled_ = false;
+};
+
+// Typing into the font directory, a name, a number and a spacing out of
+// range, each put right again.
+fuzz::Keys typing_walk() {
+    return {'1', 'C', ':', '\\', 'z', KEY_HOME, KEY_END, KEY_CTRL_LEFT, KEY_CTRL_RIGHT,
+            KEY_BACKSPACE, KEY_INS, 'x', KEY_INS, KEY_DOWN, KEY_ESC,
+            '2', 'a', 'b', KEY_DOWN,
+            KEY_DEL, KEY_DEL, '2', '0', KEY_DOWN,  // refused: numbers are 1..16
+            KEY_DEL, KEY_DEL, '9', KEY_DOWN,
+            '2', '0', '0', KEY_DOWN,               // refused: spacings are 0..127
+            KEY_DEL, KEY_DEL, KEY_DOWN,
+            KEY_DOWN, KEY_PGDN, KEY_PGDN, KEY_END, ':', 'd', KEY_ESC, '3'};
+}
+
+bool write_settings_seeds(const std::filesystem::path& dir) {
+    SeedWriter seeds(dir);
+    const auto write_record = [&](const std::string& name, const Bytes& file) {
+        shell::ConfigImage record = testing::image_of(file);
+        shell::clamp_cga_color(record);
+        seeds.write_walk(name, record, fuzz::Display::colour, fuzz::full_walk(), file);
+    };
+    write_record("default", testing::default_record());
+    write_record("busy", testing::busy_record());
+    for (const testing::DamagedRecord& damaged : testing::damaged_records()) {
+        write_record(damaged.name, damaged.file);
+    }
+    Bytes short_file = testing::default_record();
+    short_file.pop_back();
+    seeds.write("one_byte_short", short_file);
+    Bytes wrong_header = testing::default_record();
+    wrong_header[4] = '4';
+    seeds.write("wrong_header", wrong_header);
+    return !seeds.stalled();
+}
+
+bool write_key_seeds(const std::filesystem::path& dir) {
+    SeedWriter seeds(dir);
+    const std::vector<shell::ConfigImage> records = fuzz::start_records();
+    const auto write_walk = [&](const std::string& name, std::uint8_t choice,
+                                const fuzz::Keys& keys) {
+        Bytes seed{choice};
+        const Bytes key_bytes = fuzz::bytes_of(keys);
+        seed.insert(seed.end(), key_bytes.begin(), key_bytes.end());
+        const fuzz::Display display =
+            choice >= 0x80 ? fuzz::Display::monochrome : fuzz::Display::colour;
+        seeds.write_walk(name, records[(choice & 0x7F) % records.size()], display, keys, seed);
+    };
+    fuzz::Keys saving_walk = fuzz::full_walk();
+    saving_walk.back() = '3';
+    for (std::size_t r = 0; r < records.size(); ++r) {
+        write_walk("walk_" + std::to_string(r), static_cast<std::uint8_t>(r), saving_walk);
+    }
+    write_walk("walk_monochrome", 0x80, saving_walk);
+    write_walk("typing_new", 0, typing_walk());
+    write_walk("typing_monochrome", 0x80, typing_walk());
+    return !seeds.stalled();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_seeds DIR\n");
+        return 2;
+    }
+    const std::filesystem::path dir = argv[1];
+    const bool settings_ok = write_settings_seeds(dir / "settings_file");
+    const bool keys_ok = write_key_seeds(dir / "keystrokes");
+    return settings_ok && keys_ok ? 0 : 1;
+}

@@ -1,0 +1,14 @@
+// The records the keystrokes target starts from: a new record, one whose
+// every byte is busy, and each damaged record of the tests. The first
+// byte of an input picks one by its index here.
+#pragma once
+
+#include <vector>
+
+#include "shell/config_image.h"
+
+namespace zukcfg::fuzz {
+
+std::vector<shell::ConfigImage> start_records();
+
+}  // namespace zukcfg::fuzz
