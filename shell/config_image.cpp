@@ -1,28 +1,33 @@
 #include "shell/config_image.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 namespace zukcfg::shell {
 
 std::int16_t ConfigImage::word(WordField field) const {
+    assert(inside_record(field.offset, 2));
     const auto low = bytes_[field.offset];
     const auto high = bytes_[field.offset + 1];
     return static_cast<std::int16_t>(low | (high << 8));
 }
 
 void ConfigImage::set_word(WordField field, std::int16_t value) {
+    assert(inside_record(field.offset, 2));
     const auto bits = static_cast<std::uint16_t>(value);
     bytes_[field.offset] = static_cast<std::uint8_t>(bits & 0xFF);
     bytes_[field.offset + 1] = static_cast<std::uint8_t>(bits >> 8);
 }
 
 std::span<char> ConfigImage::text(TextField field) {
+    assert(inside_record(field.offset, field.size));
     return {reinterpret_cast<char*>(bytes_.data() + field.offset), field.size};
 }
 
 std::string_view ConfigImage::text_view(TextField field,
                                         std::size_t max_length) const {
+    assert(inside_record(field.offset, field.size));
     const char* begin = reinterpret_cast<const char*>(bytes_.data() + field.offset);
     const std::size_t limit = std::min(field.size, max_length);
     return {begin, static_cast<std::size_t>(

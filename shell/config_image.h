@@ -16,6 +16,10 @@ inline constexpr std::size_t record_size = 4364;
 
 inline constexpr std::string_view header_text = "ZUK 3.00 Configuration \r\n";
 
+inline constexpr bool inside_record(std::size_t offset, std::size_t size) {
+    return offset <= record_size && size <= record_size - offset;
+}
+
 // A field by its file offset: 16-bit words, bytes and NUL-terminated texts.
 struct WordField { std::size_t offset; };
 struct ByteField { std::size_t offset; };
@@ -79,20 +83,25 @@ inline constexpr ByteField paper_size{at(98)};
 // One byte per alphabet: bits 0-6 the character spacing, bit 7 set when
 // justification is off.
 inline constexpr ByteField spacing_justify(int alphabet) {
+    assert(alphabet >= 0 && alphabet < layout::alphabet_count);
     return {at(99 + static_cast<std::size_t>(alphabet))};
 }
 inline constexpr std::size_t general_reserved = at(104);
 
 // Item j of the colour screen is the word at 79 + 2j (cga_color first).
 inline constexpr WordField color(int item) {
+    assert(item >= 0 && item < 9);
     return {at(79 + 2 * static_cast<std::size_t>(item))};
 }
 static_assert(color(8).offset == background_color.offset);
 }  // namespace general
 
-// Fields of alphabet entry a (0..4).
+// Fields of alphabet entry a (0..4). An index outside would name bytes of
+// another field: debug builds refuse it, as they refuse every field that
+// does not lie inside the record.
 namespace alphabet {
 inline constexpr std::size_t at(int a, std::size_t rel) {
+    assert(a >= 0 && a < layout::alphabet_count && rel < layout::alphabet_entry_size);
     return layout::alphabet_entries +
            layout::alphabet_entry_size * static_cast<std::size_t>(a) + rel;
 }
@@ -118,6 +127,7 @@ inline constexpr TextField pft_directory{layout::pft_directory,
 // Fields of printer font set p (0..10).
 namespace printer_set {
 inline constexpr std::size_t at(int p, std::size_t rel) {
+    assert(p >= 0 && p < layout::printer_count && rel < layout::printer_font_set_size);
     return layout::printer_font_sets +
            layout::printer_font_set_size * static_cast<std::size_t>(p) + rel;
 }
@@ -136,9 +146,11 @@ public:
     [[nodiscard]] std::int16_t word(WordField field) const;
     void set_word(WordField field, std::int16_t value);
     [[nodiscard]] std::uint8_t byte(ByteField field) const {
+        assert(field.offset < record_size);
         return bytes_[field.offset];
     }
     void set_byte(ByteField field, std::uint8_t value) {
+        assert(field.offset < record_size);
         bytes_[field.offset] = value;
     }
     // The whole field, terminator and the bytes behind it included.
@@ -150,7 +162,7 @@ public:
 
     [[nodiscard]] std::span<std::uint8_t> bytes(std::size_t offset,
                                                 std::size_t size) {
-        assert(offset <= record_size && size <= record_size - offset);
+        assert(inside_record(offset, size));
         return std::span(bytes_).subspan(offset, size);
     }
     [[nodiscard]] Bytes& all() { return bytes_; }
