@@ -1,8 +1,10 @@
 #include "fuzz/checked_run.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "fonttable/font_table_screen.h"
 #include "fuzz/page_checks.h"
@@ -16,8 +18,8 @@
 namespace zukcfg::fuzz {
 namespace {
 
-const std::string input_name = "FUZZ.CNF";
-const std::string output_name = "FUZZ.CNF";
+// The session's names; what they hold is only ever shown.
+const std::string file_name = "FUZZ.CNF";
 
 // A fuzz run's files need not survive a crash of the machine: no flushes.
 class UnflushedFiles final : public shell::FileOps {
@@ -46,8 +48,8 @@ CheckedRun::CheckedRun(const shell::ConfigImage& record, Display display,
         screen::set_cursor_shape(screen_, 11, 12);
     }
     session_->config_image = record;
-    session_->input_name = input_name;
-    session_->output_name = output_name;
+    session_->input_name = file_name;
+    session_->output_name = file_name;
 }
 
 void CheckedRun::push(std::span<const screen::key_code> keys) {
@@ -63,7 +65,7 @@ void CheckedRun::run() {
     // The fields on either side of the record are where a write past its
     // ends would land first.
     require(&session_->screen == &screen_, "the session's screen was overwritten");
-    require(session_->input_name == input_name && session_->output_name == output_name,
+    require(session_->input_name == file_name && session_->output_name == file_name,
             "the session's file names were overwritten");
 }
 
