@@ -57,9 +57,11 @@ Keys table_walk() {
 }
 
 Keys full_walk() {
-    Keys keys = general_walk();
-    const Keys table = table_walk();
-    keys.insert(keys.end(), table.begin(), table.end());
+    // The table first: the general walk steps the alphabet count and the
+    // printer, and would put a damaged one right before the table saw it.
+    Keys keys = table_walk();
+    const Keys general = general_walk();
+    keys.insert(keys.end(), general.begin(), general.end());
     keys.push_back('4');
     return keys;
 }

@@ -18,7 +18,7 @@ Keys general_walk();
 // F1/F2, copy mode in and out, mark, exchange, unmark, and out with a
 // column marked.
 Keys table_walk();
-// Both, then menu item 4.
+// The table, the general screen, then menu item 4.
 Keys full_walk();
 
 }  // namespace zukcfg::fuzz
