@@ -36,12 +36,23 @@ Pty::Pty(int rows, int columns) {
 }
 
 Pty::~Pty() {
-    write_all(stop_pipe_[1], "x");
-    reader_.join();
+    stop_reading();
     ::close(stop_pipe_[0]);
     ::close(stop_pipe_[1]);
     ::close(slave_);
+    if (master_ >= 0) ::close(master_);
+}
+
+void Pty::stop_reading() {
+    if (!reader_.joinable()) return;
+    write_all(stop_pipe_[1], "x");
+    reader_.join();
+}
+
+void Pty::hang_up() {
+    stop_reading();
     ::close(master_);
+    master_ = -1;
 }
 
 void Pty::drain() {

@@ -26,6 +26,8 @@ public:
     // Waits until typed bytes can be read on the slave side.
     [[nodiscard]] bool typed_bytes_arrived() const;
     void resize(int rows, int columns) const;
+    // Closes the master side, as a terminal emulator that goes away does.
+    void hang_up();
 
     // Everything written to the slave side since the last call: a marker
     // is written after it, and the output is read up to the marker.
@@ -33,6 +35,7 @@ public:
 
 private:
     void drain();
+    void stop_reading();
 
     int master_ = -1;
     int slave_ = -1;
