@@ -57,7 +57,9 @@ std::unique_ptr<CursesScreen> CursesScreen::open(int input_fd, int output_fd,
     use_env(FALSE);
     handles->screen = newterm(term.c_str(), handles->output, handles->input);
     if (handles->screen == nullptr) {
-        why = "unknown terminal type \"" + term + "\"";
+        why = terminfo_has_entry(term)
+                  ? "the terminal type \"" + term + "\" cannot draw a full screen"
+                  : "unknown terminal type \"" + term + "\"";
         return nullptr;
     }
     set_term(handles->screen);

@@ -9,7 +9,8 @@
 // raise).
 //
 // SIGTERM, SIGHUP, SIGQUIT and SIGINT give the terminal back at once and
-// then end the program by their default action. SIGWINCH, SIGTSTP and
+// then end the program by their default action (unless the program was
+// started with them ignored). SIGWINCH, SIGTSTP and
 // SIGCONT are written to the wake pipe, which the event loop watches
 // beside the terminal, and acted on there.
 #pragma once

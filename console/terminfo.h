@@ -93,6 +93,10 @@ std::string terminfo_string(const char* capability);
 // An Ss-like capability with one number.
 std::string terminfo_string(const char* capability, int parameter);
 
+// Whether the terminfo database has an entry for the terminal type (it
+// may still be one that cannot draw a screen, like dumb).
+bool terminfo_has_entry(const std::string& term);
+
 // The text without its terminfo delays ("$<5>", "$<2*/>").
 std::string without_padding(std::string_view text);
 

@@ -312,15 +312,21 @@ TEST_F(TerminalRendering, KeysArriveDecoded) {
     EXPECT_EQ(terminal->wait(), (Keystroke{27, scan::esc}));
 }
 
-TEST(TerminalOpen, AnUnknownTerminalTypeIsRefusedWithItsName) {
-    testing::Pty pty;
-    TerminalOptions options;
-    options.input_fd = pty.slave();
-    options.output_fd = pty.slave();
-    options.term = "no-such-terminal";
-    std::string why;
-    EXPECT_EQ(Terminal::open(options, why), nullptr);
-    EXPECT_EQ(why, "unknown terminal type \"no-such-terminal\"");
+TEST(TerminalOpen, TerminalTypesThatCannotDrawAreRefusedByName) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"no-such-terminal", "unknown terminal type \"no-such-terminal\""},
+        {"dumb", "the terminal type \"dumb\" cannot draw a full screen"},
+    };
+    for (const auto& [term, reason] : cases) {
+        testing::Pty pty;
+        TerminalOptions options;
+        options.input_fd = pty.slave();
+        options.output_fd = pty.slave();
+        options.term = term;
+        std::string why;
+        EXPECT_EQ(Terminal::open(options, why), nullptr);
+        EXPECT_EQ(why, reason);
+    }
 }
 
 TEST(TerminalOpen, ADescriptorThatIsNoTerminalIsRefused) {
