@@ -65,8 +65,6 @@ public:
     std::optional<Input> next(InputClock::time_point now);
     // When the bytes held back must be decided, if any are.
     [[nodiscard]] std::optional<InputClock::time_point> deadline() const;
-    // Forgets every byte held back.
-    void clear() { pending_.clear(); }
 
 private:
     struct Step;

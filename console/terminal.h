@@ -8,6 +8,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/key_decoder.h"
 
 namespace zukcfg::console {
 
@@ -22,7 +23,7 @@ struct TerminalOptions {
     bool colours_wanted = true;  // false: NO_COLOR
     // The locale's character set is UTF-8 (the caller has set the locale).
     bool utf8 = false;
-    std::chrono::milliseconds esc_delay{25};
+    std::chrono::milliseconds esc_delay = default_esc_delay;
 };
 
 class Terminal final : public Console {

@@ -37,7 +37,8 @@ int poll_timeout(std::optional<InputClock::time_point> deadline) {
 
 }  // namespace
 
-// What open() has set up, in the order it is given back.
+// What open() has set up; on a failure half-way, the members go in reverse
+// order: the screen, then the handlers, then the descriptors.
 struct TerminalSession::Parts {
     OwnedFd input;
     OwnedFd output;
