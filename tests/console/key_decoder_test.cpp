@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -53,9 +54,109 @@ std::vector<Input> decode(const DecoderSetup& setup, std::string_view text) {
     return decode(decoder, text);
 }
 
+// The keystroke of each named key the screens use.
+struct NamedKeystroke {
+    std::string_view name;
+    Input keystroke;
+};
+
+const NamedKeystroke named_keys[] = {
+    {"F1", extended(59)},         {"F2", extended(60)},         {"F3", extended(61)},
+    {"F4", extended(62)},         {"F5", extended(63)},         {"F6", extended(64)},
+    {"F7", extended(65)},         {"F8", extended(66)},         {"F9", extended(67)},
+    {"F10", extended(68)},        {"F11", extended(133)},       {"F12", extended(134)},
+    {"Home", extended(71)},       {"Up", extended(72)},         {"PgUp", extended(73)},
+    {"Left", extended(75)},       {"Right", extended(77)},      {"End", extended(79)},
+    {"Down", extended(80)},       {"PgDn", extended(81)},       {"Ins", extended(82)},
+    {"Del", extended(83)},        {"Shift-Tab", extended(15)},  {"Ctrl-Left", extended(115)},
+    {"Ctrl-Right", extended(116)}, {"Alt-F1", extended(104)},   {"Alt-F2", extended(105)},
+    {"Alt-F3", extended(106)},    {"Alt-F4", extended(107)},    {"Shift-F1", extended(84)},
+    {"Ctrl-F1", extended(94)},
+};
+
+Input keystroke_named(std::string_view name) {
+    for (const NamedKeystroke& key : named_keys) {
+        if (key.name == name) return key.keystroke;
+    }
+    throw std::invalid_argument("no key named " + std::string(name));
+}
+
+struct Sent {
+    std::string_view key;
+    std::string_view bytes;
+};
+
+// What each terminal family sends for the named keys, in normal (not
+// keypad transmit) mode, as the front end leaves it. A key a family cannot
+// send is missing from its list, with the reason.
+struct Family {
+    const char* term;
+    std::vector<Sent> keys;
+};
+
+const std::vector<Sent> xterm_keys = {
+    {"F1", "\x1bOP"},       {"F2", "\x1bOQ"},        {"F3", "\x1bOR"},
+    {"F4", "\x1bOS"},       {"F5", "\x1b[15~"},      {"F6", "\x1b[17~"},
+    {"F7", "\x1b[18~"},     {"F8", "\x1b[19~"},      {"F9", "\x1b[20~"},
+    {"F10", "\x1b[21~"},    {"F11", "\x1b[23~"},     {"F12", "\x1b[24~"},
+    {"Home", "\x1b[H"},     {"End", "\x1b[F"},       {"Up", "\x1b[A"},
+    {"Down", "\x1b[B"},     {"Left", "\x1b[D"},      {"Right", "\x1b[C"},
+    {"PgUp", "\x1b[5~"},    {"PgDn", "\x1b[6~"},     {"Ins", "\x1b[2~"},
+    {"Del", "\x1b[3~"},     {"Shift-Tab", "\x1b[Z"}, {"Ctrl-Left", "\x1b[1;5D"},
+    {"Ctrl-Right", "\x1b[1;5C"}, {"Alt-F1", "\x1b[1;3P"}, {"Alt-F2", "\x1b[1;3Q"},
+    {"Alt-F3", "\x1b[1;3R"}, {"Alt-F4", "\x1b[1;3S"}, {"Shift-F1", "\x1b[1;2P"},
+    {"Ctrl-F1", "\x1b[1;5P"},
+};
+
+// tmux and screen: xterm's keys, but Home and End as ESC [ 1 ~ and 4 ~.
+std::vector<Sent> with_vt220_home_and_end(std::vector<Sent> keys) {
+    for (Sent& sent : keys) {
+        if (sent.key == "Home") sent.bytes = "\x1b[1~";
+        if (sent.key == "End") sent.bytes = "\x1b[4~";
+    }
+    return keys;
+}
+
+const Family families[] = {
+    {"xterm-256color", xterm_keys},
+    {"tmux-256color", with_vt220_home_and_end(xterm_keys)},
+    {"screen-256color", with_vt220_home_and_end(xterm_keys)},
+    // The Linux console: F1..F5 as ESC [ [ A..E, Shift-Tab by its terminfo
+    // as ESC Tab. It takes Alt-Fn to switch consoles (so Esc then Fn) and
+    // sends Ctrl-Left and Shift-F1 as Left and F11.
+    {"linux",
+     {{"F1", "\x1b[[A"},       {"F2", "\x1b[[B"},        {"F3", "\x1b[[C"},
+      {"F4", "\x1b[[D"},       {"F5", "\x1b[[E"},        {"F6", "\x1b[17~"},
+      {"F7", "\x1b[18~"},      {"F8", "\x1b[19~"},       {"F9", "\x1b[20~"},
+      {"F10", "\x1b[21~"},     {"F11", "\x1b[23~"},      {"F12", "\x1b[24~"},
+      {"Home", "\x1b[1~"},     {"End", "\x1b[4~"},       {"Up", "\x1b[A"},
+      {"Down", "\x1b[B"},      {"Left", "\x1b[D"},       {"Right", "\x1b[C"},
+      {"PgUp", "\x1b[5~"},     {"PgDn", "\x1b[6~"},      {"Ins", "\x1b[2~"},
+      {"Del", "\x1b[3~"},      {"Shift-Tab", "\x1b\t"},  {"Alt-F1", "\x1b\x1b[[A"},
+      {"Alt-F2", "\x1b\x1b[[B"}, {"Alt-F3", "\x1b\x1b[[C"}, {"Alt-F4", "\x1b\x1b[[D"}}},
+    // rxvt: F1..F4 as 11~..14~, Home/End as 7~/8~, Ctrl arrows as
+    // ESC O d / c, Ctrl keys with a ^ for the ~, Alt as an Esc before the
+    // key; Shift-F1 is F11.
+    {"rxvt-unicode",
+     {{"F1", "\x1b[11~"},      {"F2", "\x1b[12~"},       {"F3", "\x1b[13~"},
+      {"F4", "\x1b[14~"},      {"F5", "\x1b[15~"},       {"F6", "\x1b[17~"},
+      {"F7", "\x1b[18~"},      {"F8", "\x1b[19~"},       {"F9", "\x1b[20~"},
+      {"F10", "\x1b[21~"},     {"F11", "\x1b[23~"},      {"F12", "\x1b[24~"},
+      {"Home", "\x1b[7~"},     {"End", "\x1b[8~"},       {"Up", "\x1b[A"},
+      {"Down", "\x1b[B"},      {"Left", "\x1b[D"},       {"Right", "\x1b[C"},
+      {"PgUp", "\x1b[5~"},     {"PgDn", "\x1b[6~"},      {"Ins", "\x1b[2~"},
+      {"Del", "\x1b[3~"},      {"Shift-Tab", "\x1b[Z"},  {"Ctrl-Left", "\x1bOd"},
+      {"Ctrl-Right", "\x1bOc"}, {"Alt-F1", "\x1b\x1b[11~"}, {"Alt-F2", "\x1b\x1b[12~"},
+      {"Alt-F3", "\x1b\x1b[13~"}, {"Alt-F4", "\x1b\x1b[14~"}, {"Ctrl-F1", "\x1b[11^"}}},
+    // A terminal whose entry names no keys still gets every family's.
+    {"dumb", {{"F1", "\x1bOP"}, {"F1", "\x1b[11~"}, {"F1", "\x1b[[A"},
+              {"Ctrl-Left", "\x1b[1;5D"}, {"Ctrl-Left", "\x1bOd"}, {"Home", "\x1b[H"},
+              {"Home", "\x1b[7~"}, {"Alt-F3", "\x1b[1;3R"}}},
+};
+
 struct KeyCase {
     const char* term;
-    const char* name;
+    std::string_view name;
     std::string_view sent;
     Input expected;
 };
@@ -64,51 +165,40 @@ std::ostream& operator<<(std::ostream& out, const KeyCase& c) {
     return out << c.term << " " << c.name;
 }
 
-// What each terminal family sends for the keys, in normal (not keypad
-// transmit) mode, as the front end leaves it.
-const KeyCase family_keys[] = {
-    // xterm: SS3 F1..F4, CSI arrows, Home/End as CSI H/F, modifiers as
-    // the second parameter.
-    {"xterm-256color", "Up", "\x1b[A", extended(72)},
-    {"xterm-256color", "Down", "\x1b[B", extended(80)},
-    {"xterm-256color", "Right", "\x1b[C", extended(77)},
-    {"xterm-256color", "Left", "\x1b[D", extended(75)},
+std::vector<KeyCase> family_keys() {
+    std::vector<KeyCase> cases;
+    for (const Family& family : families) {
+        for (const Sent& sent : family.keys) {
+            cases.push_back({family.term, sent.key, sent.bytes, keystroke_named(sent.key)});
+        }
+    }
+    return cases;
+}
+
+class FamilyKeys : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(FamilyKeys, GiveTheBiosKeystroke) {
+    const KeyCase& c = GetParam();
+    EXPECT_EQ(decode(decoder_setup_for(c.term), c.sent), std::vector{c.expected});
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFamily, FamilyKeys, ::testing::ValuesIn(family_keys()));
+
+// The other forms: every modifier parameter, the keypad transmit forms,
+// the rxvt suffixes, and the Shift-F3.. of the Linux console and rxvt.
+const KeyCase other_forms[] = {
     {"xterm-256color", "Up (keypad transmit)", "\x1bOA", extended(72)},
-    {"xterm-256color", "Home", "\x1b[H", extended(71)},
-    {"xterm-256color", "End", "\x1b[F", extended(79)},
     {"xterm-256color", "Home (keypad transmit)", "\x1bOH", extended(71)},
     {"xterm-256color", "End (keypad transmit)", "\x1bOF", extended(79)},
-    {"xterm-256color", "PgUp", "\x1b[5~", extended(73)},
-    {"xterm-256color", "PgDn", "\x1b[6~", extended(81)},
-    {"xterm-256color", "Ins", "\x1b[2~", extended(82)},
-    {"xterm-256color", "Del", "\x1b[3~", extended(83)},
-    {"xterm-256color", "F1", "\x1bOP", extended(59)},
-    {"xterm-256color", "F2", "\x1bOQ", extended(60)},
-    {"xterm-256color", "F3", "\x1bOR", extended(61)},
-    {"xterm-256color", "F4", "\x1bOS", extended(62)},
-    {"xterm-256color", "F5", "\x1b[15~", extended(63)},
-    {"xterm-256color", "F6", "\x1b[17~", extended(64)},
-    {"xterm-256color", "F7", "\x1b[18~", extended(65)},
-    {"xterm-256color", "F8", "\x1b[19~", extended(66)},
-    {"xterm-256color", "F9", "\x1b[20~", extended(67)},
-    {"xterm-256color", "F10", "\x1b[21~", extended(68)},
-    {"xterm-256color", "F11", "\x1b[23~", extended(133)},
-    {"xterm-256color", "F12", "\x1b[24~", extended(134)},
-    {"xterm-256color", "Shift-F1", "\x1b[1;2P", extended(84)},
-    {"xterm-256color", "Ctrl-F1", "\x1b[1;5P", extended(94)},
-    {"xterm-256color", "Alt-F1", "\x1b[1;3P", extended(104)},
-    {"xterm-256color", "Alt-F2", "\x1b[1;3Q", extended(105)},
-    {"xterm-256color", "Alt-F3", "\x1b[1;3R", extended(106)},
-    {"xterm-256color", "Alt-F4", "\x1b[1;3S", extended(107)},
+    {"xterm-256color", "keypad Enter", "\x1bOM", key(13, 28)},
     {"xterm-256color", "Meta-F1", "\x1b[1;9P", extended(104)},
     {"xterm-256color", "Ctrl-Alt-F1 (Alt wins)", "\x1b[1;7P", extended(104)},
+    {"xterm-256color", "Ctrl-F1 (old SS3 form)", "\x1bO5P", extended(94)},
     {"xterm-256color", "Shift-F5", "\x1b[15;2~", extended(88)},
     {"xterm-256color", "Alt-F10", "\x1b[21;3~", extended(113)},
     {"xterm-256color", "Shift-F11", "\x1b[23;2~", extended(135)},
     {"xterm-256color", "Ctrl-F12", "\x1b[24;5~", extended(138)},
     {"xterm-256color", "Alt-F12", "\x1b[24;3~", extended(140)},
-    {"xterm-256color", "Ctrl-Left", "\x1b[1;5D", extended(115)},
-    {"xterm-256color", "Ctrl-Right", "\x1b[1;5C", extended(116)},
     {"xterm-256color", "Ctrl-Up", "\x1b[1;5A", extended(141)},
     {"xterm-256color", "Ctrl-Down", "\x1b[1;5B", extended(145)},
     {"xterm-256color", "Ctrl-Home", "\x1b[1;5H", extended(119)},
@@ -128,90 +218,21 @@ const KeyCase family_keys[] = {
     {"xterm-256color", "Alt-Ins", "\x1b[2;3~", extended(162)},
     {"xterm-256color", "Alt-Del", "\x1b[3;3~", extended(163)},
     {"xterm-256color", "Shift-Up (as Up)", "\x1b[1;2A", extended(72)},
-    {"xterm-256color", "Shift-Tab", "\x1b[Z", extended(15)},
-    {"xterm-256color", "keypad Enter", "\x1bOM", key(13, 28)},
-    {"xterm-256color", "Ctrl-F1 (old SS3 form)", "\x1bO5P", extended(94)},
-    // tmux and screen: Home and End as ESC [ 1 ~ and ESC [ 4 ~.
-    {"tmux-256color", "Up", "\x1b[A", extended(72)},
-    {"tmux-256color", "Home", "\x1b[1~", extended(71)},
-    {"tmux-256color", "End", "\x1b[4~", extended(79)},
-    {"tmux-256color", "PgUp", "\x1b[5~", extended(73)},
-    {"tmux-256color", "PgDn", "\x1b[6~", extended(81)},
-    {"tmux-256color", "Ins", "\x1b[2~", extended(82)},
-    {"tmux-256color", "Del", "\x1b[3~", extended(83)},
-    {"tmux-256color", "F1", "\x1bOP", extended(59)},
-    {"tmux-256color", "F10", "\x1b[21~", extended(68)},
-    {"tmux-256color", "Alt-F1", "\x1b[1;3P", extended(104)},
-    {"tmux-256color", "Alt-F4", "\x1b[1;3S", extended(107)},
-    {"tmux-256color", "Ctrl-Left", "\x1b[1;5D", extended(115)},
-    {"tmux-256color", "Ctrl-Right", "\x1b[1;5C", extended(116)},
-    {"tmux-256color", "Shift-Tab", "\x1b[Z", extended(15)},
-    {"screen-256color", "Up", "\x1bOA", extended(72)},
-    {"screen-256color", "Left", "\x1b[D", extended(75)},
-    {"screen-256color", "Home", "\x1b[1~", extended(71)},
-    {"screen-256color", "End", "\x1b[4~", extended(79)},
-    {"screen-256color", "F1", "\x1bOP", extended(59)},
-    {"screen-256color", "F12", "\x1b[24~", extended(134)},
-    {"screen-256color", "Alt-F2", "\x1b[1;3Q", extended(105)},
-    {"screen-256color", "Ctrl-Left", "\x1b[1;5D", extended(115)},
-    {"screen-256color", "Shift-Tab", "\x1b[Z", extended(15)},
-    // The Linux console: F1..F5 as ESC [ [ A..E, F13.. for Shift-F3..,
-    // Shift-Tab by its terminfo as ESC Tab.
-    {"linux", "F1", "\x1b[[A", extended(59)},
-    {"linux", "F2", "\x1b[[B", extended(60)},
-    {"linux", "F3", "\x1b[[C", extended(61)},
-    {"linux", "F4", "\x1b[[D", extended(62)},
-    {"linux", "F5", "\x1b[[E", extended(63)},
-    {"linux", "F6", "\x1b[17~", extended(64)},
+    {"screen-256color", "Up (keypad transmit)", "\x1bOA", extended(72)},
     {"linux", "Shift-F3", "\x1b[25~", extended(86)},
     {"linux", "Shift-F10", "\x1b[34~", extended(93)},
-    {"linux", "Home", "\x1b[1~", extended(71)},
-    {"linux", "End", "\x1b[4~", extended(79)},
-    {"linux", "Up", "\x1b[A", extended(72)},
-    {"linux", "Shift-Tab (terminfo kcbt)", "\x1b\t", extended(15)},
     {"linux", "Shift-Tab", "\x1b[Z", extended(15)},
-    // rxvt: F1..F4 as 11~..14~, Home/End as 7~/8~, modifiers by the last
-    // byte (^ Ctrl, $ Shift, @ Ctrl-Shift), Ctrl arrows as ESC O a..d,
-    // Alt as an ESC before the key.
-    {"rxvt-unicode", "F1", "\x1b[11~", extended(59)},
-    {"rxvt-unicode", "F2", "\x1b[12~", extended(60)},
-    {"rxvt-unicode", "F3", "\x1b[13~", extended(61)},
-    {"rxvt-unicode", "F4", "\x1b[14~", extended(62)},
-    {"rxvt-unicode", "F5", "\x1b[15~", extended(63)},
-    {"rxvt-unicode", "Home", "\x1b[7~", extended(71)},
-    {"rxvt-unicode", "End", "\x1b[8~", extended(79)},
     {"rxvt-unicode", "Ctrl-Home", "\x1b[7^", extended(119)},
-    {"rxvt-unicode", "Ctrl-F1", "\x1b[11^", extended(94)},
     {"rxvt-unicode", "Ctrl-Shift-F1 (Ctrl wins)", "\x1b[11@", extended(94)},
     {"rxvt-unicode", "Shift-F11", "\x1b[23$", extended(135)},
     {"rxvt-unicode", "Shift-Del (as Del)", "\x1b[3$", extended(83)},
-    {"rxvt-unicode", "Ctrl-Left", "\x1bOd", extended(115)},
-    {"rxvt-unicode", "Ctrl-Right", "\x1bOc", extended(116)},
     {"rxvt-unicode", "Ctrl-Up", "\x1bOa", extended(141)},
     {"rxvt-unicode", "Ctrl-Down", "\x1bOb", extended(145)},
     {"rxvt-unicode", "Shift-Up (as Up)", "\x1b[a", extended(72)},
-    {"rxvt-unicode", "Alt-F1", "\x1b\x1b[11~", extended(104)},
-    {"rxvt-unicode", "Alt-F4", "\x1b\x1b[14~", extended(107)},
     {"rxvt-unicode", "Alt-Left", "\x1b\x1b[D", extended(155)},
-    {"rxvt-unicode", "Shift-Tab", "\x1b[Z", extended(15)},
-    // A terminal whose entry says nothing (dumb) still gets the keys of
-    // every family.
-    {"dumb", "F1", "\x1bOP", extended(59)},
-    {"dumb", "F1 (rxvt)", "\x1b[11~", extended(59)},
-    {"dumb", "F1 (Linux)", "\x1b[[A", extended(59)},
-    {"dumb", "Ctrl-Left", "\x1b[1;5D", extended(115)},
-    {"dumb", "Home", "\x1b[H", extended(71)},
-    {"dumb", "Alt-F3", "\x1b[1;3R", extended(106)},
 };
 
-class FamilyKeys : public ::testing::TestWithParam<KeyCase> {};
-
-TEST_P(FamilyKeys, GiveTheBiosKeystroke) {
-    const KeyCase& c = GetParam();
-    EXPECT_EQ(decode(decoder_setup_for(c.term), c.sent), std::vector{c.expected});
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryFamily, FamilyKeys, ::testing::ValuesIn(family_keys));
+INSTANTIATE_TEST_SUITE_P(OtherForms, FamilyKeys, ::testing::ValuesIn(other_forms));
 
 struct ByteCase {
     const char* name;

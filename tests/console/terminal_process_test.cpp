@@ -28,11 +28,12 @@ constexpr std::string_view child_text = "the child's screen";
 
 // In a child of its own process group (so that job control can stop it):
 // the front end on the pty until 'q' is typed.
-pid_t start_child(Pty& pty) {
+pid_t start_child(Pty& pty, int started_ignoring = 0) {
     const pid_t pid = ::fork();
     if (pid != 0) return pid;
     ::close(pty.master());
     ::setpgid(0, 0);
+    if (started_ignoring != 0) std::signal(started_ignoring, SIG_IGN);
     const rlimit no_core{0, 0};
     ::setrlimit(RLIMIT_CORE, &no_core);
     std::setlocale(LC_CTYPE, "C.UTF-8");
@@ -105,6 +106,18 @@ TEST(TerminalProcess, EndingSignalsGiveTheTerminalBackThenEndByTheSignal) {
         EXPECT_TRUE(vt.cursor_visible());
         expect_same_modes(modes_of(pty.slave()), before);
     }
+}
+
+TEST(TerminalProcess, ASignalIgnoredFromTheStartStaysIgnored) {
+    Pty pty;
+    VtScreen vt(25, 80);
+    const pid_t child = start_child(pty, SIGINT);  // as a shell's "cmd &"
+    ASSERT_TRUE(screen_shown(pty, vt));
+    ::kill(child, SIGINT);
+    pty.type("q");
+    const int status = status_of(child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST(TerminalProcess, ATerminalThatGoesAwayEndsItAsIfByHangUp) {
