@@ -7,12 +7,10 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <clocale>
 #include <csignal>
 #include <cstring>
 #include <thread>
 
-#include "console/terminal.h"
 #include "support/pty.h"
 #include "support/terminal_fixture.h"
 #include "support/vt_screen.h"
@@ -27,29 +25,21 @@ using testing::VtScreen;
 constexpr std::string_view child_text = "the child's screen";
 
 // In a child of its own process group (so that job control can stop it):
-// the front end on the pty until 'q' is typed.
+// the front end on the pty until 'q' is typed. Between fork and exec only
+// async-signal-safe calls.
 pid_t start_child(Pty& pty, int started_ignoring = 0) {
     const pid_t pid = ::fork();
     if (pid != 0) return pid;
-    ::close(pty.master());
     ::setpgid(0, 0);
-    if (started_ignoring != 0) std::signal(started_ignoring, SIG_IGN);
+    if (started_ignoring != 0) ::signal(started_ignoring, SIG_IGN);
     const rlimit no_core{0, 0};
     ::setrlimit(RLIMIT_CORE, &no_core);
-    std::setlocale(LC_CTYPE, "C.UTF-8");
-    TerminalOptions options;
-    options.input_fd = pty.slave();
-    options.output_fd = pty.slave();
-    options.term = "xterm-256color";
-    options.utf8 = true;
-    std::string why;
-    auto terminal = Terminal::open(options, why);
-    if (!terminal) ::_exit(2);
-    testing::put_text(terminal->text_mode(), 0, 0, child_text);
-    while (terminal->wait().ascii != 'q') {
-    }
-    terminal.reset();
-    ::_exit(0);
+    ::dup2(pty.slave(), 0);
+    ::dup2(pty.slave(), 1);
+    ::close(pty.master());
+    char* const argv[] = {const_cast<char*>(TERMINAL_CHILD), nullptr};
+    ::execv(TERMINAL_CHILD, argv);
+    ::_exit(3);
 }
 
 // The wait status once the child has ended (or, with WUNTRACED, stopped);
