@@ -80,6 +80,14 @@ int run_command_line(int argc, const char* const* argv, Io& io) {
     set->add_option("NAME=VALUE", args.assignments, "the changes, in order")->required();
     set->footer(set_footer);
 
+    // Else the library reads a misspelt command as no command at all.
+    if (argc > 1 && argv[1][0] != '-' &&
+        app.get_subcommands([&](CLI::App* command) { return command->get_name() == argv[1]; })
+            .empty()) {
+        io.err << "zukcnf: there is no command \"" << argv[1]
+               << "\"\nRun with --help for more information.\n";
+        return exit_usage;
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
