@@ -8,6 +8,7 @@
 #include "fonttable/number_rules.h"
 #include "fonttable/table_state.h"
 #include "fonttable/working_copies.h"
+#include "zukcnf/byte_text.h"
 #include "zukcnf/setting_value.h"
 
 namespace zukcfg::zukcnf {

@@ -221,10 +221,6 @@ const Setting* find_setting(std::string_view name) {
     return nullptr;
 }
 
-}  // namespace zukcfg::zukcnf
-
-namespace zukcfg::zukcnf {
-
 const Setting& alphabet_setting(int alphabet, int table_row) {
     const auto& settings = catalogue();
     return *std::ranges::find_if(settings, [&](const Setting& setting) {

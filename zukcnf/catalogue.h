@@ -68,9 +68,4 @@ inline bool takes_character(const Setting& setting, unsigned char ch) {
     return ch >= 32 && ch <= 127 && screen::accepts(setting.rule, ch);
 }
 
-// A setting's position in catalogue().
-inline std::size_t index_of(const Setting& setting) {
-    return static_cast<std::size_t>(&setting - catalogue().data());
-}
-
 }  // namespace zukcfg::zukcnf

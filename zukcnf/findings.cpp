@@ -6,6 +6,7 @@
 #include "fonttable/layout.h"
 #include "fonttable/number_rules.h"
 #include "fonttable/table_state.h"
+#include "zukcnf/byte_text.h"
 #include "zukcnf/setting_value.h"
 
 namespace zukcfg::zukcnf {

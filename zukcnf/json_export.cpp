@@ -3,7 +3,7 @@
 #include <span>
 
 #include "zukcnf/catalogue.h"
-#include "zukcnf/json_bytes.h"
+#include "zukcnf/byte_text.h"
 #include "zukcnf/json_form.h"
 #include "zukcnf/setting_value.h"
 

@@ -7,7 +7,7 @@
 #include "fonttable/number_rules.h"
 #include "zukcnf/assign.h"
 #include "zukcnf/catalogue.h"
-#include "zukcnf/json_bytes.h"
+#include "zukcnf/byte_text.h"
 #include "zukcnf/json_form.h"
 #include "zukcnf/setting_value.h"
 

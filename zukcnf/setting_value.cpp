@@ -7,6 +7,7 @@
 #include "fonttable/cell_text.h"
 #include "fonttable/number_rules.h"
 #include "shell/file_names.h"
+#include "zukcnf/byte_text.h"
 
 namespace zukcfg::zukcnf {
 namespace {
@@ -118,23 +119,6 @@ std::string describe(const Setting& setting, const ConfigImage& image) {
     const std::string shown = shown_text(setting, image);
     const std::string stored = std::to_string(stored_value(setting, image));
     return shown == stored ? shown : shown + " [" + stored + "]";
-}
-
-std::string printable(std::string_view bytes) {
-    static constexpr char hex[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(bytes.size());
-    for (const char ch : bytes) {
-        const auto byte = static_cast<unsigned char>(ch);
-        if (byte >= 32 && byte <= 126) {
-            text += ch;
-        } else {
-            text += "\\x";
-            text += hex[byte >> 4];
-            text += hex[byte & 0xF];
-        }
-    }
-    return text;
 }
 
 std::string_view trimmed(std::string_view text) {

@@ -46,9 +46,6 @@ bool reads_as(std::string_view shown, std::string_view typed);
 // ("LPT2 [1]", "Yes [0]", "2").
 std::string describe(const Setting& setting, const shell::ConfigImage& image);
 
-// Bytes 32..126 as they are, every other byte as \xHH.
-std::string printable(std::string_view bytes);
-
 // Without the blanks at either end.
 std::string_view trimmed(std::string_view text);
 

@@ -1,4 +1,4 @@
-#include "zukcnf/json_bytes.h"
+#include "zukcnf/byte_text.h"
 
 namespace zukcfg::zukcnf {
 namespace {
@@ -13,6 +13,20 @@ int hex_value(char ch) {
 }
 
 }  // namespace
+
+std::string printable(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size());
+    for (const char ch : bytes) {
+        const auto byte = static_cast<std::uint8_t>(ch);
+        if (byte >= 32 && byte <= 126) {
+            text += ch;
+        } else {
+            text += "\\x" + hex_of(std::span(&byte, 1));
+        }
+    }
+    return text;
+}
 
 std::string bytes_as_utf8(std::string_view bytes) {
     std::string utf8;

@@ -1,4 +1,5 @@
-// How bytes travel in the JSON form: a text as a string whose characters
+// Bytes of the record written as text: for people, with what is not
+// printable escaped; in the JSON form, a text as a string whose characters
 // U+0001..U+00FF are its bytes, and bytes without meaning as hex digits.
 #pragma once
 
@@ -10,6 +11,9 @@
 #include <vector>
 
 namespace zukcfg::zukcnf {
+
+// Bytes 32..126 as they are, every other byte as \xHH.
+std::string printable(std::string_view bytes);
 
 // Each byte as the character of that code, encoded in UTF-8.
 std::string bytes_as_utf8(std::string_view bytes);
