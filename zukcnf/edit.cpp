@@ -55,7 +55,9 @@ int set_command(Io& io, const std::string& file, const std::vector<std::string>&
     }
     // The table checks every shown number when a number cell is left, so
     // several may be changed together before they must all fit.
-    if (numbers_changed && refusals.empty()) refusals = number_refusals(*image);
+    if (numbers_changed) {
+        for (std::string& refusal : number_refusals(*image)) refusals.push_back(std::move(refusal));
+    }
     if (!refusals.empty()) {
         for (const std::string& refusal : refusals) io.err << "zukcnf: " << refusal << '\n';
         io.err << "zukcnf: " << file << " is left as it was\n";

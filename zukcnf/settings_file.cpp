@@ -18,7 +18,7 @@ std::string reason_not_valid(const std::string& path) {
     if (!S_ISREG(info.st_mode)) return "is not a regular file";
     if (static_cast<std::size_t>(info.st_size) < shell::record_size) {
         return "is not a settings file: it has " + std::to_string(info.st_size) +
-               " bytes, a settings file " + std::to_string(shell::record_size);
+               " bytes, fewer than " + std::to_string(shell::record_size);
     }
     // The header ends in CR LF, written here as C writes them.
     const std::string_view text = shell::header_text.substr(0, shell::header_text.size() - 2);

@@ -80,7 +80,7 @@ TEST_F(Check, ReportsEveryFileAndFailsOnlyForInvalidOrDamagedOnes) {
         {{"damaged.cnf", "new.cnf"}, exit_failed,
          "damaged.cnf: printer_index (offset 99) is 11, outside 0..10\nnew.cnf: ok\n"},
         {{"short.cnf"}, exit_failed,
-         "short.cnf: is not a settings file: it has 4363 bytes, a settings file 4364\n"},
+         "short.cnf: is not a settings file: it has 4363 bytes, fewer than 4364\n"},
         {{"header.cnf"}, exit_failed,
          "header.cnf: is not a settings file: it does not begin with the header "
          "\"ZUK 3.00 Configuration \\r\\n\" and a NUL\n"},

@@ -95,9 +95,11 @@ TEST_F(Set, RefusesWhatTheScreensRefuseAndLeavesTheFile) {
         {{"startup_columns=1"}, "zukcnf: startup_columns=1: not one of: 80, 40\n"},
         {{"alphabet[5].name=X"}, "zukcnf: alphabet[5].name=X: there is no setting \"alphabet[5].name\"\n"},
         // Every refusal is told, and then nothing is written.
-        {{"printer_port=LPT2", "paper_size=A4", "beep_on_invalid_key=maybe"},
+        {{"alphabet[1].number=1", "paper_size=A4", "printer_port=LPT2", "beep_on_invalid_key=maybe"},
          "zukcnf: paper_size=A4: not one of: American, European (or 0..1)\n"
-         "zukcnf: beep_on_invalid_key=maybe: not one of: Yes, No (or 0..1)\n"},
+         "zukcnf: beep_on_invalid_key=maybe: not one of: Yes, No (or 0..1)\n"
+         "zukcnf: alphabet[1].number is 1: Each alphabet must have a unique number! "
+         "(alphabet[0].number is too)\n"},
     };
     const std::vector<std::uint8_t> before = read_file("conf.cnf");
     for (const Case& c : cases) {
