@@ -17,6 +17,10 @@ namespace general = shell::general;
 namespace layout = shell::layout;
 namespace table_row = fonttable::table_row;
 
+// The sizes of the record's numbers: words are 16 bits.
+constexpr std::size_t word_size = 2;
+constexpr std::size_t byte_size = 1;
+
 struct FieldName {
     std::string_view name;
     std::size_t offset;
@@ -121,14 +125,15 @@ void add_general(std::vector<Setting>& settings) {
         }
         const bool is_word = item <= options::last_word_item;
         Setting setting{std::string(name.name), is_word ? Kind::list_word : Kind::list_byte,
-                        Group::general, name.offset, is_word ? 2u : 1u, label,
+                        Group::general, name.offset, is_word ? word_size : byte_size, label,
                         options::general_field(item).choices};
         if (name.offset == general::printer_index.offset) setting.table_row = table_row::printer;
         settings.push_back(std::move(setting));
     }
     for (int item = 0; item < options::color_item_count; ++item) {
         const auto& name = color_names[static_cast<std::size_t>(item)];
-        settings.push_back({std::string(name.name), Kind::list_word, Group::colour, name.offset, 2,
+        settings.push_back({std::string(name.name), Kind::list_word, Group::colour, name.offset,
+                            word_size,
                             options::color_labels[static_cast<std::size_t>(item)],
                             options::color_field(item).choices});
     }
@@ -145,18 +150,18 @@ Setting make_alphabet_setting(int a, int row) {
             break;
         case Kind::number:
             setting = {std::move(name), row_name.kind, Group::alphabet,
-                       shell::alphabet::number(a).offset, 2, row_label(row), {}};
+                       shell::alphabet::number(a).offset, word_size, row_label(row), {}};
             break;
         case Kind::spacing:
         case Kind::justify:
             setting = {std::move(name), row_name.kind, Group::alphabet,
-                       general::spacing_justify(a).offset, 1, row_label(row),
+                       general::spacing_justify(a).offset, byte_size, row_label(row),
                        row_name.kind == Kind::justify ? options::choice_list(options::justify_names)
                                                       : options::choice_list()};
             break;
         default:
             setting = {std::move(name), row_name.kind, Group::alphabet,
-                       shell::alphabet::direction(a).offset, 2, row_label(row),
+                       shell::alphabet::direction(a).offset, word_size, row_label(row),
                        options::direction_names};
             break;
     }

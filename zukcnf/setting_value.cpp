@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstdint>
 
+#include "console/cp437.h"
 #include "fonttable/cell_text.h"
 #include "fonttable/number_rules.h"
 #include "shell/file_names.h"
@@ -17,7 +18,6 @@ using shell::ConfigImage;
 shell::TextField text_field(const Setting& setting) {
     return {setting.offset, setting.size};
 }
-
 
 }  // namespace
 
@@ -95,12 +95,14 @@ std::string shown_or_stored(const Setting& setting, const ConfigImage& image) {
     return text;
 }
 
-// The direction texts point with the triangles of code page 437; they
-// read as arrows in ASCII too.
+// The direction texts point with the triangles of code page 437: in
+// ASCII their stand-ins, as on a terminal without Unicode.
 std::string shown_choice(std::string_view choice) {
     std::string text(trimmed(choice));
-    std::ranges::replace(text, '\x10', '>');
-    std::ranges::replace(text, '\x11', '<');
+    for (char& ch : text) {
+        const auto byte = static_cast<std::uint8_t>(ch);
+        if (byte < ' ') ch = console::cp437_glyph(byte).ascii;
+    }
     return text;
 }
 
