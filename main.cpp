@@ -3,11 +3,13 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/terminal.h"
 #include "shell/file_ops.h"
 #include "shell/run.h"
+#include "version.h"
 
 namespace {
 
@@ -23,13 +25,40 @@ private:
     std::unique_ptr<zukcfg::console::Terminal> terminal_;
 };
 
+constexpr std::string_view usage =
+    "Usage: zukcfg [INPUT[.cnf] [OUTPUT[.cnf]]]\n"
+    "Edit a ZUK settings file on a full-screen 80x25 terminal.\n"
+    "\n"
+    "  INPUT    the settings file to load (.cnf is added when there is no\n"
+    "           extension; the name is found whatever its case)\n"
+    "  OUTPUT   where to save it; the input file when left out\n"
+    "\n"
+    "With no names, zukcfg asks for them and can start a new file.\n"
+    "Main menu: 1 General Configuration, 2 Font Assignment Table,\n"
+    "3 save and leave, 4 leave without saving.\n"
+    "\n"
+    "Exit status: 0 when left through the menu or with Esc at the first\n"
+    "prompt, 1 when the start fails.\n"
+    "\n"
+    "  --help     show this text and exit\n"
+    "  --version  show the version and exit\n"
+    "Every other word is a file name (a file named --help: use ./--help).\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "--help") {
+        std::cout << usage;
+        return 0;
+    }
+    if (!args.empty() && args[0] == "--version") {
+        std::cout << "zukcfg " << zukcfg::version << "\n";
+        return 0;
+    }
     // A file-size limit must fail the write (and so the save), not kill
     // the program with the edits in it.
     std::signal(SIGXFSZ, SIG_IGN);
-    const std::vector<std::string> args(argv + 1, argv + argc);
     TerminalHost host;
     zukcfg::shell::FileOps ops;
     return zukcfg::shell::run(args, host, ops, std::cout);

@@ -7,6 +7,7 @@
 #include "fonttable/cell_text.h"
 #include "fonttable/columns.h"
 #include "fonttable/drawing.h"
+#include "fonttable/number_rules.h"
 #include "options/choice_lists.h"
 #include "options/list_selector.h"
 #include "screen/field_editor.h"
@@ -17,8 +18,6 @@ namespace {
 
 using namespace shell;
 
-constexpr int max_spacing = 127;
-constexpr std::uint8_t justify_off_bit = 0x80;
 constexpr int spacing_digits = 3;
 
 void edit_justify(FontTable& table, ScreenPoint cell) {
@@ -26,7 +25,7 @@ void edit_justify(FontTable& table, ScreenPoint cell) {
     const ByteField field = general::spacing_justify(table.cur_col);
     const std::uint8_t byte = image.byte(field);
     const int chosen = options::select_from_list(table.session, options::justify_names,
-                                                 byte >> 7, 1, cell.column, cell.row);
+                                                 justify_of(byte), 1, cell.column, cell.row);
     image.set_byte(field, static_cast<std::uint8_t>((byte & ~justify_off_bit) | (chosen << 7)));
 }
 
@@ -39,10 +38,9 @@ void edit_direction(FontTable& table, ScreenPoint cell) {
     image.set_word(field, static_cast<std::int16_t>(chosen));
 }
 
-void edit_text(FontTable& table, std::span<char> text, ScreenPoint cell, int width,
-               screen::char_rule rule) {
-    table.session.last_key =
-        screen::edit_field(table.session.screen, text, cell.column, cell.row, width, rule);
+void edit_text(FontTable& table, std::span<char> text, ScreenPoint cell, TextEntry entry) {
+    table.session.last_key = screen::edit_field(table.session.screen, text, cell.column,
+                                                cell.row, entry.width, entry.rule);
 }
 
 }  // namespace
@@ -51,7 +49,7 @@ void edit_spacing(FontTable& table, ScreenPoint cell) {
     Session& session = table.session;
     const ByteField field = general::spacing_justify(table.cur_col);
     std::array<char, spacing_digits + 1> buffer{};
-    std::ranges::copy(left_justified(session.config_image.byte(field) & 0x7F, spacing_digits),
+    std::ranges::copy(left_justified(spacing_of(session.config_image.byte(field)), spacing_digits),
                       buffer.begin());
     for (;;) {
         session.last_key = screen::edit_field(session.screen, buffer,
@@ -59,7 +57,7 @@ void edit_spacing(FontTable& table, ScreenPoint cell) {
                                               spacing_digits, screen::digits_rule);
         const int spacing = read_decimal(buffer.data());
         put_text_at(session.screen, cell, spacing_cell_text(spacing));
-        if (spacing <= max_spacing) {
+        if (spacing_in_range(spacing)) {
             const std::uint8_t justify = session.config_image.byte(field) & justify_off_bit;
             session.config_image.set_byte(field, static_cast<std::uint8_t>(justify | spacing));
             clear_table_message(session.screen);
@@ -83,12 +81,11 @@ void edit_cell(FontTable& table) {
         case table_row::pft_directory:
             // The 66th byte of the directory is never written.
             edit_text(table, image.text(pft_directory).first(layout::directory_copy_size),
-                      cell, font_table_layout[table_row::pft_directory].cell_width,
-                      screen::path_rule);
+                      cell, text_entry_of(table.cur_row));
             break;
         default:
             edit_text(table, image.text(text_field_of(table.cur_row, table.cur_col)), cell,
-                      alphabet_cell_width, screen::file_name_rule);
+                      text_entry_of(table.cur_row));
             break;
     }
 }

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "fonttable/layout.h"
+#include "fonttable/number_rules.h"
 #include "options/choice_lists.h"
 
 namespace zukcfg::fonttable {
@@ -15,8 +16,9 @@ std::string number_indent() {
     return std::string(static_cast<std::size_t>(number_field_offset), ' ');
 }
 
-constexpr std::size_t font_text_length = 8;
-constexpr std::size_t directory_text_length = 64;
+constexpr std::size_t font_text_length = alphabet_cell_width;
+constexpr std::size_t directory_text_length =
+    font_table_layout[table_row::pft_directory].cell_width;
 
 }  // namespace
 
@@ -66,15 +68,23 @@ TextField text_field_of(int row, int alphabet) {
     }
 }
 
+TextEntry text_entry_of(int row) {
+    assert(is_text_row(row) || row == table_row::pft_directory);
+    if (row == table_row::pft_directory) {
+        return {static_cast<int>(directory_text_length), screen::path_rule};
+    }
+    return {static_cast<int>(font_text_length), screen::file_name_rule};
+}
+
 std::string alphabet_cell_text(const ConfigImage& image, int row, int alphabet) {
     const std::uint8_t spacing_justify = image.byte(general::spacing_justify(alphabet));
     switch (row) {
         case table_row::number:
             return number_cell_text(image.word(alphabet::number(alphabet)));
         case table_row::spacing:
-            return spacing_cell_text(spacing_justify & 0x7F);
+            return spacing_cell_text(spacing_of(spacing_justify));
         case table_row::justify:
-            return std::string(options::justify_names[spacing_justify >> 7]);
+            return std::string(options::justify_names[static_cast<std::size_t>(justify_of(spacing_justify))]);
         case table_row::direction:
             return std::string(options::choice_text(
                 options::direction_names, image.word(alphabet::direction(alphabet))));

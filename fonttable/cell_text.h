@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "screen/field_editor.h"
 #include "shell/config_image.h"
 
 namespace zukcfg::fonttable {
@@ -32,6 +33,15 @@ std::string spacing_cell_text(int spacing);
 // the working copies of the selected printer's fonts.
 bool is_text_row(int row);
 shell::TextField text_field_of(int row, int alphabet);
+
+// How a text row is typed: the names, screen fonts, key maps and printer
+// fonts (rows 0, 5..13) as file names of at most 8 characters, the PFT
+// Directory (row 15) as a path of at most 64.
+struct TextEntry {
+    int width;
+    screen::char_rule rule;
+};
+TextEntry text_entry_of(int row);
 
 // The value of an alphabet's cell in rows 0..13, as drawn.
 std::string alphabet_cell_text(const shell::ConfigImage& image, int row,

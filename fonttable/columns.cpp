@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "fonttable/cell_text.h"
 #include "fonttable/drawing.h"
+#include "fonttable/number_rules.h"
 #include "fonttable/printer_sets.h"
 #include "fonttable/working_copies.h"
 #include "screen/field_editor.h"
@@ -17,26 +19,15 @@ namespace {
 using namespace shell;
 
 constexpr int number_digits = 2;
-constexpr int highest_number = 15;
 
 bool is_column_key(screen::key_code key) {
     return key == screen::KEY_RIGHT || key == screen::KEY_LEFT || key == screen::KEY_TAB;
 }
 
 // The message the shown numbers call for, or 0 when they are all right.
-int number_problem(const ConfigImage& image, int last_alphabet) {
-    for (int a = 0; a <= last_alphabet; ++a) {
-        const int number = image.word(alphabet::number(a));
-        if (number < 0 || number > highest_number) return MESSAGE_NUMBER_RANGE;
-    }
-    for (int a = 0; a <= last_alphabet; ++a) {
-        for (int b = a + 1; b <= last_alphabet; ++b) {
-            if (image.word(alphabet::number(a)) == image.word(alphabet::number(b))) {
-                return MESSAGE_DUPLICATE_NUMBER;
-            }
-        }
-    }
-    return 0;
+int number_message(const ConfigImage& image, int last_alphabet) {
+    const std::vector<NumberProblem> problems = number_problems(image, last_alphabet);
+    return problems.empty() ? 0 : problems.front().kind;
 }
 
 // The reversal is its own inverse: marking and unmarking share it.
@@ -76,7 +67,7 @@ void edit_alphabet_number(FontTable& table, ScreenPoint cell) {
         }
         put_text_at(session.screen, cell, number_cell_text(image.word(field)));
         if (is_column_key(key)) break;
-        const int problem = number_problem(image, table.last_alphabet);
+        const int problem = number_message(image, table.last_alphabet);
         if (problem == 0) break;
         show_table_message(session.screen, problem);
     }

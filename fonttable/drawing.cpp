@@ -29,8 +29,9 @@ void blank_and_write(screen::Screen& screen, ScreenPoint at, int width,
 void draw_alphabet_column(Session& session, int alphabet) {
     screen::Screen& screen = session.screen;
     const int bar = bar_column(alphabet);
-    put_text_at(screen, {bar + column_head_offset, column_heads_row},
-                "F" + std::to_string(alphabet + 1));
+    // "F1".."F5": there are never more than five columns.
+    const char head[] = {'F', static_cast<char>('1' + alphabet), '\0'};
+    put_text_at(screen, {bar + column_head_offset, column_heads_row}, head);
     put_text_at(screen, {bar, top_frame_row},
                 alphabet == 0 ? frame_top_first : frame_top_other);
     for (int row = 0; row <= table_row::last_printer_font; ++row) {

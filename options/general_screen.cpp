@@ -1,10 +1,10 @@
 #include "options/general_screen.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <string_view>
 
 #include "options/color_screen.h"
+#include "options/general_items.h"
 #include "options/item_focus.h"
 #include "options/list_selector.h"
 #include "options/option_tables.h"
@@ -34,44 +34,11 @@ constexpr ScreenText fixed_texts[] = {
 };
 
 constexpr int label_column = 7;
-constexpr int last_item = general_item_count - 1;
-constexpr int last_word_item = 7;
-// The field holds 64 characters and the terminator.
-constexpr std::size_t font_directory_length = 64;
 
-// Items 1..7 are the words at 63 + 2i of the general block, items 8 and 9
-// the bytes at 89 + i.
-constexpr shell::WordField word_setting(int item) {
-    return {general::at(static_cast<std::size_t>(63 + 2 * item))};
-}
-constexpr shell::ByteField byte_setting(int item) {
-    return {general::at(static_cast<std::size_t>(89 + item))};
-}
-static_assert(word_setting(1).offset == general::screen_columns.offset);
-static_assert(word_setting(last_word_item).offset == general::beep_on_invalid_key.offset);
-static_assert(byte_setting(8).offset == general::insert_mode.offset);
-static_assert(byte_setting(last_item).offset == general::paper_size.offset);
-
-int stored_value(const ConfigImage& image, int item) {
-    return item <= last_word_item ? image.word(word_setting(item))
-                                  : image.byte(byte_setting(item));
-}
-
-void store_value(ConfigImage& image, int item, int value) {
-    if (item <= last_word_item) {
-        image.set_word(word_setting(item), static_cast<std::int16_t>(value));
-    } else {
-        image.set_byte(byte_setting(item), static_cast<std::uint8_t>(value));
-    }
-}
-
-// A damaged directory without its terminator shows its first 64
-// characters; a stored value outside its list shows the list's placeholder.
+// A stored value outside its list shows the list's placeholder.
 std::string_view value_text(const ConfigImage& image, int item) {
     const option_field& field = general_field(item);
-    if (field.is_text) {
-        return image.text_view(general::font_directory, font_directory_length);
-    }
+    if (field.is_text) return font_directory_text(image);
     return choice_text(field.choices, stored_value(image, item));
 }
 
@@ -91,7 +58,7 @@ void edit_item(shell::Session& session, int item) {
         session.last_key =
             edit_field(session.screen, image.text(general::font_directory),
                        field.value_column, field.value_row, field.field_width,
-                       path_rule);
+                       font_directory_rule);
         return;
     }
     const int chosen =
@@ -141,7 +108,7 @@ void run_general_screen(shell::Session& session) {
             draw_general_screen(session);
             toggle_highlight(screen, current_item);
         }
-        current_item = moved_focus(current_item, last_item, session.last_key);
+        current_item = moved_focus(current_item, last_general_item, session.last_key);
         if (current_item != previous_item || leaving) {
             toggle_highlight(screen, previous_item);
         }

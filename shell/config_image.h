@@ -87,6 +87,9 @@ inline constexpr ByteField spacing_justify(int alphabet) {
     return {at(99 + static_cast<std::size_t>(alphabet))};
 }
 inline constexpr std::size_t general_reserved = at(104);
+inline constexpr std::size_t general_reserved_size =
+    layout::general_settings + layout::general_settings_size - general_reserved;
+static_assert(general_reserved_size == 2);
 
 // Item j of the colour screen is the word at 79 + 2j (cga_color first).
 inline constexpr WordField color(int item) {
@@ -135,7 +138,13 @@ inline constexpr std::size_t at(int p, std::size_t rel) {
 inline constexpr std::size_t font_row(int p, int a) {
     return at(p, layout::font_row_size * static_cast<std::size_t>(a));
 }
+// Font k (0..5) of row a.
+inline constexpr TextField font(int p, int a, int k) {
+    return {font_row(p, a) + layout::font_name_size * static_cast<std::size_t>(k),
+            layout::font_name_size};
+}
 inline constexpr TextField directory(int p) { return {at(p, 270), 66}; }
+static_assert(font(0, 4, 5).offset + layout::font_name_size == directory(0).offset);
 static_assert(directory(0).offset + directory(0).size == at(1, 0));
 }  // namespace printer_set
 

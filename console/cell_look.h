@@ -1,0 +1,43 @@
+// How a cell's PC attribute and the cursor shape look on a terminal: which
+// of the terminal's colours, or, without colours, which of its few
+// attributes. Pure, so the mapping is tested without a terminal.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "console/text_mode.h"
+
+namespace zukcfg::console {
+
+enum class ColourDepth {
+    none,     // monochrome: reverse video and bold only
+    eight,    // bright foregrounds through bold, bright backgrounds dropped
+    sixteen,  // colours 8..15 are the bright set
+};
+
+struct CellLook {
+    // Terminal (ANSI) colour numbers; both 0 without colours.
+    int foreground = 7;
+    int background = 0;
+    bool bold = false;
+    bool reverse = false;
+    friend bool operator==(const CellLook&, const CellLook&) = default;
+};
+
+// The PC colour order is blue-green-red, ANSI's red-green-blue.
+inline constexpr std::array<int, 8> ansi_of_pc_colour = {0, 4, 2, 6, 1, 5, 3, 7};
+
+// Bits 0-3 the foreground, 4-6 the background, bit 7 a bright background.
+// Each colour c shows the colour that palette register c names, so one
+// register write recolours every cell of that colour.
+CellLook look_of(std::uint8_t attr, const std::array<std::uint8_t, 16>& palette,
+                 ColourDepth depth);
+
+enum class CursorLook { hidden, underline, block };
+
+// A start line with bit 5 hides it; three scan lines or more is the insert
+// cursor.
+CursorLook cursor_look_of(CursorShape shape);
+
+}  // namespace zukcfg::console

@@ -1,0 +1,81 @@
+// Terminal input bytes to BIOS keystrokes.
+//
+// A pure decoder: bytes go in with the time they arrived, and what they
+// mean comes out when it is known. Only an ESC (or an unfinished sequence
+// or character) waits: a lone ESC is the Esc key once the Esc delay has
+// passed with nothing after it. The caller owns the clock, so tests run on
+// virtual time.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "console/escape_sequences.h"
+#include "console/keyboard.h"
+#include "console/named_keys.h"
+
+namespace zukcfg::console {
+
+using InputClock = std::chrono::steady_clock;
+
+inline constexpr std::chrono::milliseconds default_esc_delay{25};
+
+// A key sequence the terminfo entry names (kf1, khome, kLFT5, ...).
+struct TerminfoKey {
+    std::string sequence;
+    NamedKey key;
+    Modifiers held;
+};
+
+struct DecoderSetup {
+    // Taken before the forms the decoder knows itself; sequences that do
+    // not begin with ESC are ignored (see backspace_is_ctrl_h).
+    std::vector<TerminfoKey> terminfo_keys;
+    // The terminfo kbs is ^H (vt220): 0x08 is Backspace, not Ctrl-H.
+    bool backspace_is_ctrl_h = false;
+    // Input is UTF-8: a character becomes its code page 437 byte.
+    bool utf8 = false;
+    std::chrono::milliseconds esc_delay = default_esc_delay;
+};
+
+// What a stretch of input means: a key, or one of the two control keys
+// that act on the terminal itself.
+struct Input {
+    enum class Kind {
+        key,
+        repaint,  // Ctrl-L: draw the whole terminal anew
+        suspend,  // Ctrl-Z: give the terminal back and stop
+    };
+    Kind kind = Kind::key;
+    Keystroke key{};
+    friend bool operator==(const Input&, const Input&) = default;
+};
+
+class KeyDecoder {
+public:
+    explicit KeyDecoder(DecoderSetup setup);
+
+    void feed(std::span<const std::uint8_t> bytes, InputClock::time_point now);
+    // The next input known at now; nothing while the bytes so far may still
+    // become something else.
+    std::optional<Input> next(InputClock::time_point now);
+    // When the bytes held back must be decided, if any are.
+    [[nodiscard]] std::optional<InputClock::time_point> deadline() const;
+
+private:
+    struct Step;
+    Step decode_front(bool timed_out) const;
+    Step decode_escape(bool timed_out) const;
+    Step decode_plain(bool timed_out) const;
+    EscapeMatch match_sequence(std::size_t offset) const;
+
+    DecoderSetup setup_;
+    std::vector<std::uint8_t> pending_;
+    InputClock::time_point last_arrival_{};
+};
+
+}  // namespace zukcfg::console

@@ -1,0 +1,62 @@
+// One terminal taken by the front end, from set-up to give-back: the
+// event loop that waits on the terminal and the wake pipe together, feeds
+// the decoder, and acts on resizes, repaints and stops.
+#pragma once
+
+#include <termios.h>
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "console/curses_screen.h"
+#include "console/key_decoder.h"
+#include "console/owned_fd.h"
+#include "console/renderer.h"
+#include "console/signal_relay.h"
+#include "console/terminal.h"
+#include "console/text_mode.h"
+
+namespace zukcfg::console {
+
+class TerminalSession {
+public:
+    // Sets the display answers of text_mode to what the terminal can show.
+    static std::unique_ptr<TerminalSession> open(const TerminalOptions& options,
+                                                 TextMode& text_mode, std::string& why);
+    ~TerminalSession();
+    TerminalSession(const TerminalSession&) = delete;
+    TerminalSession& operator=(const TerminalSession&) = delete;
+
+    std::optional<Keystroke> poll();
+    Keystroke wait(const TextMode& text_mode);
+
+private:
+    struct Parts;
+    explicit TerminalSession(Parts parts);
+
+    // One round of waiting (or, not blocking, of looking) for input and
+    // signals.
+    void pump(bool block);
+    void read_terminal();
+    void take_decoded_input();
+    void act_on_signal(int signal_number);
+    void check_size();
+    void suspend();
+    void show(const TextMode& text_mode);
+
+    // Copies of the caller's descriptors, closed last.
+    OwnedFd input_;
+    OwnedFd output_;
+    termios saved_modes_;
+    std::unique_ptr<SignalRelay> relay_;
+    std::unique_ptr<CursesScreen> screen_;
+    Renderer renderer_;
+    KeyDecoder decoder_;
+    std::deque<Keystroke> keys_;
+    bool too_small_ = false;
+    bool needs_showing_ = true;
+};
+
+}  // namespace zukcfg::console

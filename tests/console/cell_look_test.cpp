@@ -1,0 +1,75 @@
+#include "console/cell_look.h"
+
+#include <gtest/gtest.h>
+
+#include "console/palette.h"
+
+namespace zukcfg::console {
+
+void PrintTo(const CellLook& look, std::ostream* out) {
+    *out << "fg " << look.foreground << " bg " << look.background
+         << (look.bold ? " bold" : "") << (look.reverse ? " reverse" : "");
+}
+
+namespace {
+
+constexpr auto bios = bios_default_palette;
+
+struct LookCase {
+    std::uint8_t attr;
+    ColourDepth depth;
+    CellLook expected;
+};
+
+TEST(CellLook, PcColoursMapToAnsiWithRedAndBlueSwapped) {
+    const LookCase cases[] = {
+        {0x07, ColourDepth::sixteen, {7, 0, false, false}},
+        {0x1E, ColourDepth::sixteen, {11, 4, false, false}},  // yellow on blue
+        {0x4F, ColourDepth::sixteen, {15, 1, false, false}},  // white on red
+        {0x61, ColourDepth::sixteen, {4, 3, false, false}},   // blue on brown
+        {0x9C, ColourDepth::sixteen, {9, 12, false, false}},  // bright background
+        {0x70, ColourDepth::sixteen, {0, 7, false, false}},
+        {0x1E, ColourDepth::eight, {3, 4, true, false}},      // bright through bold
+        {0x9C, ColourDepth::eight, {1, 4, true, false}},      // background dropped
+        {0x07, ColourDepth::none, {0, 0, false, false}},
+        {0x0F, ColourDepth::none, {0, 0, true, false}},
+        {0x70, ColourDepth::none, {0, 0, false, true}},
+        {0x1E, ColourDepth::none, {0, 0, true, true}},
+    };
+    for (const LookCase& c : cases) {
+        EXPECT_EQ(look_of(c.attr, bios, c.depth), c.expected)
+            << std::hex << int{c.attr} << " depth " << static_cast<int>(c.depth);
+    }
+}
+
+TEST(CellLook, ColoursShowWhatTheirPaletteRegisterNames) {
+    auto palette = bios;
+    palette[0] = 1;  // register 0 shows blue
+    EXPECT_EQ(look_of(0x07, palette, ColourDepth::sixteen), (CellLook{7, 4, false, false}));
+    EXPECT_EQ(look_of(0x70, palette, ColourDepth::sixteen), (CellLook{4, 7, false, false}));
+    // Without colours, a background that register 0 makes blue is no longer
+    // black: it shows reversed.
+    EXPECT_EQ(look_of(0x07, palette, ColourDepth::none), (CellLook{0, 0, false, true}));
+    palette[0] = 0x3F;  // white
+    EXPECT_EQ(look_of(0x07, palette, ColourDepth::sixteen).background, 15);
+}
+
+TEST(CursorLook, ByTheShapesScanLines) {
+    struct Case {
+        CursorShape shape;
+        CursorLook expected;
+    };
+    const Case cases[] = {
+        {{6, 7}, CursorLook::underline},   {{11, 12}, CursorLook::underline},
+        {{1, 7}, CursorLook::block},       {{1, 12}, CursorLook::block},
+        {{5, 7}, CursorLook::block},       {{7, 7}, CursorLook::underline},
+        {{255, 255}, CursorLook::hidden},  {{0x20, 7}, CursorLook::hidden},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(cursor_look_of(c.shape), c.expected)
+            << int{c.shape.start} << ".." << int{c.shape.end};
+    }
+}
+
+}  // namespace
+}  // namespace zukcfg::console

@@ -1,0 +1,159 @@
+// The front end's ways out and back that end or stop a process: signals,
+// a terminal that goes away, Ctrl-Z. Each runs in a child on a pty.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <thread>
+
+#include "support/pty.h"
+#include "support/terminal_fixture.h"
+#include "support/vt_screen.h"
+
+namespace zukcfg::console {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Pty;
+using testing::VtScreen;
+
+constexpr std::string_view child_text = "the child's screen";
+
+// In a child of its own process group (so that job control can stop it):
+// the front end on the pty until 'q' is typed. Between fork and exec only
+// async-signal-safe calls.
+pid_t start_child(Pty& pty, int started_ignoring = 0) {
+    const pid_t pid = ::fork();
+    if (pid != 0) return pid;
+    ::setpgid(0, 0);
+    if (started_ignoring != 0) ::signal(started_ignoring, SIG_IGN);
+    const rlimit no_core{0, 0};
+    ::setrlimit(RLIMIT_CORE, &no_core);
+    ::dup2(pty.slave(), 0);
+    ::dup2(pty.slave(), 1);
+    ::close(pty.master());
+    char* const argv[] = {const_cast<char*>(TERMINAL_CHILD), nullptr};
+    ::execv(TERMINAL_CHILD, argv);
+    ::_exit(3);
+}
+
+// The wait status once the child has ended (or, with WUNTRACED, stopped);
+// -1 if it did neither within seconds.
+int status_of(pid_t pid, int options = 0) {
+    for (int tries = 0; tries < 500; ++tries) {
+        int status = 0;
+        if (::waitpid(pid, &status, options | WNOHANG) == pid) return status;
+        std::this_thread::sleep_for(10ms);
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    return -1;
+}
+
+// Reads the pty until the child's screen shows (or gives up).
+bool screen_shown(Pty& pty, VtScreen& vt) {
+    for (int tries = 0; tries < 500; ++tries) {
+        vt.feed(pty.output());
+        if (vt.alternate_screen() && vt.row_text(0).starts_with(child_text)) return true;
+        std::this_thread::sleep_for(10ms);
+    }
+    return false;
+}
+
+void expect_same_modes(const termios& a, const termios& b) {
+    EXPECT_EQ(a.c_iflag, b.c_iflag);
+    EXPECT_EQ(a.c_oflag, b.c_oflag);
+    EXPECT_EQ(a.c_lflag, b.c_lflag);
+    EXPECT_EQ(a.c_cflag, b.c_cflag);
+    EXPECT_EQ(std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc), 0);
+}
+
+termios modes_of(int fd) {
+    termios modes{};
+    ::tcgetattr(fd, &modes);
+    return modes;
+}
+
+TEST(TerminalProcess, EndingSignalsGiveTheTerminalBackThenEndByTheSignal) {
+    for (const int signal_number : {SIGTERM, SIGHUP, SIGQUIT, SIGINT}) {
+        SCOPED_TRACE(strsignal(signal_number));
+        Pty pty;
+        VtScreen vt(25, 80);
+        const termios before = modes_of(pty.slave());
+        const pid_t child = start_child(pty);
+        ASSERT_TRUE(screen_shown(pty, vt));
+        ::kill(child, signal_number);
+        const int status = status_of(child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(WTERMSIG(status), signal_number);
+        vt.feed(pty.output());
+        EXPECT_FALSE(vt.alternate_screen());
+        EXPECT_TRUE(vt.cursor_visible());
+        expect_same_modes(modes_of(pty.slave()), before);
+    }
+}
+
+TEST(TerminalProcess, ASignalIgnoredFromTheStartStaysIgnored) {
+    Pty pty;
+    VtScreen vt(25, 80);
+    const pid_t child = start_child(pty, SIGINT);  // as a shell's "cmd &"
+    ASSERT_TRUE(screen_shown(pty, vt));
+    ::kill(child, SIGINT);
+    pty.type("q");
+    const int status = status_of(child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(TerminalProcess, ATerminalThatGoesAwayEndsItAsIfByHangUp) {
+    Pty pty;
+    VtScreen vt(25, 80);
+    const pid_t child = start_child(pty);
+    ASSERT_TRUE(screen_shown(pty, vt));
+    pty.hang_up();
+    const int status = status_of(child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGHUP);
+}
+
+TEST(TerminalProcess, AStopGivesTheTerminalBackAndTheResumeRedraws) {
+    struct Case {
+        const char* name;
+        bool by_ctrl_z;
+    };
+    for (const Case c : {Case{"Ctrl-Z", true}, Case{"SIGTSTP from outside", false}}) {
+        SCOPED_TRACE(c.name);
+        Pty pty;
+        VtScreen vt(25, 80);
+        const termios before = modes_of(pty.slave());
+        const pid_t child = start_child(pty);
+        ASSERT_TRUE(screen_shown(pty, vt));
+        if (c.by_ctrl_z) {
+            pty.type("\x1a");
+        } else {
+            ::kill(child, SIGTSTP);
+        }
+        const int stopped = status_of(child, WUNTRACED);
+        ASSERT_TRUE(WIFSTOPPED(stopped));
+        vt.feed(pty.output());
+        EXPECT_FALSE(vt.alternate_screen());
+        expect_same_modes(modes_of(pty.slave()), before);
+
+        VtScreen resumed(25, 80);
+        ::kill(child, SIGCONT);
+        EXPECT_TRUE(screen_shown(pty, resumed));
+        pty.type("q");
+        const int ended = status_of(child);
+        ASSERT_TRUE(WIFEXITED(ended));
+        EXPECT_EQ(WEXITSTATUS(ended), 0);
+        expect_same_modes(modes_of(pty.slave()), before);
+    }
+}
+
+}  // namespace
+}  // namespace zukcfg::console

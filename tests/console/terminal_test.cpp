@@ -1,0 +1,347 @@
+// The terminal front end on a pty: what it sends, played back onto an
+// emulated screen.
+#include "console/terminal.h"
+
+#include <gtest/gtest.h>
+#include <termios.h>
+
+#include <csignal>
+#include <cstring>
+#include <thread>
+
+#include "console/cp437.h"
+#include "console/us_keyboard.h"
+#include "support/terminal_fixture.h"
+
+namespace zukcfg::console {
+namespace {
+
+using testing::put_text;
+using testing::TerminalOnPty;
+using testing::TerminalSetup;
+using testing::text_without_sequences;
+using testing::VtScreen;
+
+using TerminalRendering = TerminalOnPty;
+
+TEST_F(TerminalRendering, DrawsTheCellsOnTheAlternateScreen) {
+    auto terminal = open_terminal();
+    TextMode& video = terminal->text_mode();
+    put_text(video, 0, 0, "File: A.CNF");
+    put_text(video, 20, 2, "Main Menu", 0x1E);
+    put_text(video, 79, 24, "#");
+    render(*terminal);
+    EXPECT_TRUE(vt->alternate_screen());
+    EXPECT_EQ(vt->row_text(0), "File: A.CNF" + std::string(69, ' '));
+    EXPECT_EQ(vt->row_text(2).substr(20, 9), "Main Menu");
+    EXPECT_EQ(vt->cell(20, 2).foreground, 11);  // yellow
+    EXPECT_EQ(vt->cell(20, 2).background, 4);   // on blue
+    EXPECT_EQ(vt->cell(0, 0).foreground, 7);
+    EXPECT_EQ(vt->cell(0, 0).background, 0);
+    EXPECT_EQ(vt->cell(79, 24).ch, U'#');
+    EXPECT_TRUE(vt->unknown().empty()) << vt->unknown().front();
+    EXPECT_TRUE(vt->raw_controls().empty());
+}
+
+TEST_F(TerminalRendering, SendsOnlyTheCellsThatChanged) {
+    auto terminal = open_terminal();
+    TextMode& video = terminal->text_mode();
+    put_text(video, 0, 0, "File: A.CNF");
+    put_text(video, 25, 6, "1)  General Configuration");
+    render(*terminal);
+    put_text(video, 42, 14, "Z");
+    const std::string second = render(*terminal);
+    EXPECT_EQ(text_without_sequences(second), "Z");
+    EXPECT_EQ(vt->cell(42, 14).ch, U'Z');
+    EXPECT_EQ(vt->row_text(6).substr(25, 25), "1)  General Configuration");
+    // Nothing changed: nothing to draw.
+    EXPECT_EQ(text_without_sequences(render(*terminal)), "");
+}
+
+// Each byte at (byte % 64, byte / 64).
+void put_every_byte(TextMode& video) {
+    for (int byte = 0; byte < 256; ++byte) {
+        video.set_cursor_position(static_cast<std::uint8_t>(byte % 64),
+                                  static_cast<std::uint8_t>(byte / 64));
+        video.write_cell(static_cast<std::uint8_t>(byte), 0x07);
+    }
+    video.set_cursor_position(0, 10);
+}
+
+TEST_F(TerminalRendering, EveryByteShowsAsItsGlyphNeverAsAControl) {
+    auto terminal = open_terminal();
+    put_every_byte(terminal->text_mode());
+    const std::string output = render(*terminal);
+    EXPECT_TRUE(vt->raw_controls().empty());
+    EXPECT_EQ(vt->bells(), 0);
+    EXPECT_TRUE(vt->unknown().empty());
+    for (int byte = 0; byte < 256; ++byte) {
+        EXPECT_EQ(vt->cell(byte % 64, byte / 64).ch,
+                  cp437_glyph(static_cast<std::uint8_t>(byte)).unicode)
+            << "byte " << byte;
+    }
+    // The text of the output holds each glyph, and no other character.
+    std::u32string glyphs;
+    for (int byte = 0; byte < 256; ++byte) {
+        glyphs += cp437_glyph(static_cast<std::uint8_t>(byte)).unicode;
+    }
+    for (const char ch : text_without_sequences(output)) {
+        if (static_cast<unsigned char>(ch) < 0x80) {
+            EXPECT_NE(glyphs.find(static_cast<char32_t>(ch)), std::u32string::npos) << ch;
+        }
+    }
+}
+
+TEST_F(TerminalRendering, OutsideUtf8EveryByteShowsAnAsciiOrLineDrawingStandIn) {
+    auto terminal = open_terminal({.utf8 = false});
+    put_every_byte(terminal->text_mode());
+    const std::string output = render(*terminal);
+    EXPECT_TRUE(vt->raw_controls().empty());
+    EXPECT_EQ(vt->bells(), 0);
+    for (const char ch : output) {
+        EXPECT_LT(static_cast<unsigned char>(ch), 0x80) << "an 8-bit byte was sent";
+    }
+    for (int byte = 0; byte < 256; ++byte) {
+        const Cp437Glyph glyph = cp437_glyph(static_cast<std::uint8_t>(byte));
+        if (!glyph.line_drawing) {
+            EXPECT_EQ(vt->cell(byte % 64, byte / 64).ch, static_cast<char32_t>(glyph.ascii))
+                << "byte " << byte;
+        }
+    }
+    const std::pair<int, std::u32string_view> frame[] = {
+        {0xC9, U"┌"}, {0xCD, U"─"}, {0xBB, U"┐"}, {0xBA, U"│"},
+        {0xC8, U"└"}, {0xBC, U"┘"}, {0xCB, U"┬"}, {0xCA, U"┴"},
+    };
+    for (const auto& [byte, glyph] : frame) {
+        EXPECT_EQ(vt->cell(byte % 64, byte / 64).ch, glyph[0]) << "byte " << byte;
+    }
+}
+
+TEST_F(TerminalRendering, PaletteRegisterZeroRecoloursEveryColourZeroBackground) {
+    auto terminal = open_terminal();
+    TextMode& video = terminal->text_mode();
+    put_text(video, 0, 0, "File: A.CNF");
+    put_text(video, 10, 10, "blue", 0x1E);
+    render(*terminal);
+    ASSERT_EQ(vt->cell(79, 24).background, 0);
+    video.set_palette_register(0, 1);  // register 0 shows blue
+    render(*terminal);
+    for (const auto& [column, row] : {std::pair{0, 0}, {40, 12}, {79, 24}}) {
+        EXPECT_EQ(vt->cell(column, row).background, 4) << column << "," << row;
+    }
+    EXPECT_EQ(vt->cell(10, 10).background, 4);
+    EXPECT_EQ(vt->cell(10, 10).foreground, 11);
+    video.set_palette_register(0, 0);
+    render(*terminal);
+    EXPECT_EQ(vt->cell(40, 12).background, 0);
+}
+
+TEST_F(TerminalRendering, EightColourTerminalsShowBrightForegroundsInBold) {
+    auto terminal = open_terminal({.term = "xterm"});
+    put_text(terminal->text_mode(), 0, 0, "x", 0x1E);
+    put_text(terminal->text_mode(), 1, 0, "y", 0x9C);
+    render(*terminal);
+    const auto& x = vt->cell(0, 0);
+    EXPECT_EQ(x.foreground, 3);
+    EXPECT_EQ(x.background, 4);
+    EXPECT_TRUE(x.bold);
+    const auto& y = vt->cell(1, 0);
+    EXPECT_EQ(y.foreground, 1);
+    EXPECT_EQ(y.background, 4);  // bright blue background dropped to blue
+}
+
+struct MonochromeCase {
+    const char* name;
+    TerminalSetup setup;
+};
+
+TEST_F(TerminalRendering, WithoutColoursTheAdapterIsMonochrome) {
+    const MonochromeCase cases[] = {
+        {"NO_COLOR", {.colours = false}},
+        {"a terminal without colours", {.term = "vt220"}},
+    };
+    for (const MonochromeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        reopen_pty(25, 80);
+        auto terminal = open_terminal(c.setup);
+        TextMode& video = terminal->text_mode();
+        EXPECT_EQ(video.answers().combination_bl, 0x01);
+        put_text(video, 0, 0, "r", 0x70);
+        put_text(video, 1, 0, "b", 0x0F);
+        put_text(video, 2, 0, "n", 0x07);
+        render(*terminal);
+        EXPECT_TRUE(vt->cell(0, 0).reverse);
+        EXPECT_TRUE(vt->cell(1, 0).bold);
+        EXPECT_FALSE(vt->cell(2, 0).reverse || vt->cell(2, 0).bold);
+        for (int column = 0; column < 3; ++column) {
+            EXPECT_EQ(vt->cell(column, 0).foreground, -1);
+            EXPECT_EQ(vt->cell(column, 0).background, -1);
+        }
+    }
+}
+
+TEST_F(TerminalRendering, WithColoursTheAdapterIsAVgaColourDisplay) {
+    auto terminal = open_terminal();
+    EXPECT_EQ(terminal->text_mode().answers().combination_bl, AdapterAnswers{}.combination_bl);
+}
+
+TEST_F(TerminalRendering, CursorStylesBySsWhereTheTerminalHasIt) {
+    auto terminal = open_terminal();
+    TextMode& video = terminal->text_mode();
+    video.set_cursor_position(42, 14);
+    video.set_cursor_shape(6, 7);
+    render(*terminal);
+    EXPECT_EQ(vt->cursor_style(), 4);  // steady underline
+    EXPECT_TRUE(vt->cursor_visible());
+    EXPECT_EQ(vt->cursor_column(), 42);
+    EXPECT_EQ(vt->cursor_row(), 14);
+    video.set_cursor_shape(1, 7);
+    render(*terminal);
+    EXPECT_EQ(vt->cursor_style(), 2);  // steady block
+    video.set_cursor_shape(255, 255);
+    render(*terminal);
+    EXPECT_FALSE(vt->cursor_visible());
+    video.set_cursor_shape(11, 12);
+    render(*terminal);
+    EXPECT_TRUE(vt->cursor_visible());
+    EXPECT_EQ(vt->cursor_style(), 4);
+}
+
+TEST_F(TerminalRendering, CursorStylesByVisibilityWhereTheTerminalHasNoSs) {
+    auto terminal = open_terminal({.term = "screen-256color"});
+    TextMode& video = terminal->text_mode();
+    video.set_cursor_shape(1, 7);
+    EXPECT_NE(render(*terminal).find("\x1b[34l"), std::string::npos);  // cvvis
+    video.set_cursor_shape(6, 7);
+    EXPECT_NE(render(*terminal).find("\x1b[34h"), std::string::npos);  // cnorm
+    EXPECT_EQ(vt->cursor_style(), 0);
+}
+
+TEST_F(TerminalRendering, EachBellRingsOnceWithTheUpdate) {
+    auto terminal = open_terminal();
+    terminal->text_mode().ring_bell();
+    terminal->text_mode().ring_bell();
+    render(*terminal);
+    EXPECT_EQ(vt->bells(), 2);
+    render(*terminal);
+    EXPECT_EQ(vt->bells(), 2);
+}
+
+TEST_F(TerminalRendering, CtrlLDrawsEverythingAnew) {
+    auto terminal = open_terminal();
+    put_text(terminal->text_mode(), 0, 0, "File: A.CNF");
+    render(*terminal);
+    pty->type("\x0c" "x");
+    EXPECT_EQ(terminal->wait(), (Keystroke{'x', scan_code_of_char('x')}));
+    const std::string output = pty->output();
+    EXPECT_NE(output.find("\x1b[2J"), std::string::npos);
+    EXPECT_NE(text_without_sequences(output).find("File: A.CNF"), std::string::npos);
+}
+
+TEST_F(TerminalRendering, ALargerTerminalShowsTheScreenAtTheTopLeft) {
+    auto terminal = open_terminal({.rows = 30, .columns = 100});
+    put_text(terminal->text_mode(), 0, 0, "File: A.CNF");
+    put_text(terminal->text_mode(), 79, 24, "#");
+    render(*terminal);
+    EXPECT_EQ(vt->cell(0, 0).ch, U'F');
+    EXPECT_EQ(vt->cell(79, 24).ch, U'#');
+    EXPECT_EQ(vt->row_text(25), std::string(100, ' '));
+    EXPECT_EQ(vt->row_text(0).substr(80), std::string(20, ' '));
+}
+
+TEST_F(TerminalRendering, ASmallTerminalShowsANoticeAndDropsKeysUntilItGrows) {
+    auto terminal = open_terminal({.rows = 24, .columns = 80});
+    put_text(terminal->text_mode(), 0, 0, "File: A.CNF");
+    pty->type("a");
+    ASSERT_TRUE(pty->typed_bytes_arrived());
+    EXPECT_EQ(terminal->poll(), std::nullopt);
+
+    Keystroke received{};
+    std::thread waiting([&] { received = terminal->wait(); });
+    const std::string notice =
+        "zukcfg needs a terminal of at least 80x25; this one is 80x24.";
+    for (int tries = 0; tries < 500 && vt->row_text(0).find(notice) == std::string::npos;
+         ++tries) {
+        vt->feed(pty->output());
+    }
+    EXPECT_EQ(vt->row_text(0).substr(0, notice.size()), notice);
+
+    pty->resize(25, 80);
+    std::raise(SIGWINCH);  // the pty is not our controlling terminal
+    pty->type("b");
+    waiting.join();
+    EXPECT_EQ(received.ascii, 'b');
+    VtScreen grown(25, 80);
+    grown.feed(pty->output());
+    EXPECT_EQ(grown.row_text(0).substr(0, 11), "File: A.CNF");
+}
+
+TEST_F(TerminalRendering, GivesTheTerminalBackAtTheEnd) {
+    termios before{};
+    ASSERT_EQ(::tcgetattr(pty->slave(), &before), 0);
+    auto terminal = open_terminal();
+    terminal->text_mode().set_cursor_shape(1, 7);
+    render(*terminal);
+    termios during{};
+    ::tcgetattr(pty->slave(), &during);
+    EXPECT_EQ(during.c_lflag & (ICANON | ECHO | ISIG), 0u);
+    terminal.reset();
+    const std::string output = pty->output();
+    vt->feed(output);
+    EXPECT_NE(output.find("\x1b[2 q"), std::string::npos);  // Se
+    EXPECT_FALSE(vt->alternate_screen());
+    EXPECT_TRUE(vt->cursor_visible());
+    termios after{};
+    ASSERT_EQ(::tcgetattr(pty->slave(), &after), 0);
+    EXPECT_EQ(after.c_iflag, before.c_iflag);
+    EXPECT_EQ(after.c_oflag, before.c_oflag);
+    EXPECT_EQ(after.c_lflag, before.c_lflag);
+    EXPECT_EQ(after.c_cflag, before.c_cflag);
+    EXPECT_EQ(std::memcmp(after.c_cc, before.c_cc, sizeof before.c_cc), 0);
+}
+
+TEST_F(TerminalRendering, KeysArriveDecoded) {
+    auto terminal = open_terminal();
+    pty->type("\x1b[1;5D");
+    EXPECT_EQ(terminal->wait(), (Keystroke{0, scan::ctrl_left}));
+    pty->type("\r");
+    EXPECT_EQ(terminal->wait(), (Keystroke{13, scan::enter}));
+    pty->type("\x03");  // Ctrl-C: a key, not a signal
+    EXPECT_EQ(terminal->wait(), (Keystroke{3, scan_code_of_char('c')}));
+    pty->type("\x1b");  // a lone Esc, once the delay has passed
+    EXPECT_EQ(terminal->wait(), (Keystroke{27, scan::esc}));
+}
+
+TEST(TerminalOpen, TerminalTypesThatCannotDrawAreRefusedByName) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"no-such-terminal", "unknown terminal type \"no-such-terminal\""},
+        {"dumb", "the terminal type \"dumb\" cannot draw a full screen"},
+    };
+    for (const auto& [term, reason] : cases) {
+        testing::Pty pty;
+        TerminalOptions options;
+        options.input_fd = pty.slave();
+        options.output_fd = pty.slave();
+        options.term = term;
+        std::string why;
+        EXPECT_EQ(Terminal::open(options, why), nullptr);
+        EXPECT_EQ(why, reason);
+    }
+}
+
+TEST(TerminalOpen, ADescriptorThatIsNoTerminalIsRefused) {
+    int pipe_fds[2];
+    ASSERT_EQ(::pipe(pipe_fds), 0);
+    TerminalOptions options;
+    options.input_fd = pipe_fds[0];
+    options.output_fd = pipe_fds[1];
+    options.term = "xterm-256color";
+    std::string why;
+    EXPECT_EQ(Terminal::open(options, why), nullptr);
+    EXPECT_EQ(why, "not a terminal");
+    ::close(pipe_fds[0]);
+    ::close(pipe_fds[1]);
+}
+
+}  // namespace
+}  // namespace zukcfg::console

@@ -1,0 +1,98 @@
+// check: whether zukcfg would load each file, and every value the screens
+// could not take as it is.
+#include <algorithm>
+
+#include "command_fixture.h"
+#include "damaged_records.h"
+#include "support/records.h"
+#include "zukcnf/findings.h"
+
+namespace zukcfg::zukcnf {
+namespace {
+
+using testing::CommandTest;
+using zukcfg::testing::write_file;
+
+TEST(Findings, EachDamagedValueByNameAndOffset) {
+    for (const auto& damaged : testing::damaged_records()) {
+        SCOPED_TRACE(damaged.what);
+        const std::vector<Finding> found = findings(damaged.image);
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0].setting->name, damaged.setting);
+        EXPECT_EQ(found[0].setting->offset, damaged.offset);
+        EXPECT_EQ(found[0].severity, damaged.warning ? Severity::warning : Severity::damage);
+    }
+}
+
+TEST(Findings, ANewRecordHasNone) {
+    EXPECT_TRUE(findings(testing::saved_default()).empty());
+}
+
+TEST(Findings, OnlyTheShownAlphabetsNumbersAreChecked) {
+    shell::ConfigImage image = testing::saved_default();
+    image.set_word(shell::general::alphabet_count_index, 1);
+    image.set_word(shell::alphabet::number(3), 200);
+    image.set_word(shell::alphabet::number(4), 0);
+    EXPECT_TRUE(findings(image).empty());
+}
+
+TEST(Findings, CharactersTheFieldWouldRefuseAreAWarning) {
+    shell::ConfigImage image = testing::saved_default();
+    std::ranges::copy(std::string_view("A:B\x01"), image.text(shell::alphabet::name(1)).begin());
+    std::ranges::copy(std::string_view("C:\\ZUK"), image.text(shell::pft_directory).begin());
+    const std::vector<Finding> found = findings(image);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].setting->name, "alphabet[1].name");
+    EXPECT_EQ(found[0].severity, Severity::warning);
+    EXPECT_EQ(found[0].message, "has characters the screens do not let you type: ':' '\\x01'");
+}
+
+class Check : public CommandTest {};
+
+TEST_F(Check, ReportsEveryFileAndFailsOnlyForInvalidOrDamagedOnes) {
+    std::vector<std::uint8_t> short_file = zukcfg::testing::default_record();
+    short_file.pop_back();
+    std::vector<std::uint8_t> bad_header = zukcfg::testing::default_record();
+    bad_header[25] = 'x';
+    std::vector<std::uint8_t> longer = zukcfg::testing::default_record();
+    longer.push_back(0);
+    shell::ConfigImage clamped = testing::saved_default();
+    clamped.set_word(shell::general::cga_color, 7);
+    shell::ConfigImage damaged = testing::saved_default();
+    damaged.set_word(shell::general::printer_index, 11);
+    write_file("new.cnf", zukcfg::testing::default_record());
+    write_file("short.cnf", short_file);
+    write_file("header.cnf", bad_header);
+    write_file("longer.cnf", longer);
+    write_record("clamped.cnf", clamped);
+    write_record("damaged.cnf", damaged);
+
+    struct Case {
+        std::vector<std::string> files;
+        int status;
+        std::string report;
+    };
+    const Case cases[] = {
+        {{"NEW.CNF", "longer.cnf"}, exit_ok, "NEW.CNF: ok\nlonger.cnf: ok\n"},
+        {{"clamped.cnf"}, exit_ok,
+         "clamped.cnf: warning: cga_color (offset 105) is 7, outside 0..6; zukcfg makes it "
+         "White [6] when it loads the file\n"},
+        {{"damaged.cnf", "new.cnf"}, exit_failed,
+         "damaged.cnf: printer_index (offset 99) is 11, outside 0..10\nnew.cnf: ok\n"},
+        {{"short.cnf"}, exit_failed,
+         "short.cnf: is not a settings file: it has 4363 bytes, fewer than 4364\n"},
+        {{"header.cnf"}, exit_failed,
+         "header.cnf: is not a settings file: it does not begin with the header "
+         "\"ZUK 3.00 Configuration \\r\\n\" and a NUL\n"},
+        {{"missing.cnf"}, exit_failed,
+         "missing.cnf: cannot be opened: No such file or directory\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.report);
+        EXPECT_EQ(check_command(io(), c.files), c.status);
+        EXPECT_EQ(out.str(), c.report);
+    }
+}
+
+}  // namespace
+}  // namespace zukcfg::zukcnf

@@ -1,0 +1,38 @@
+// Changing a setting the way the screens change it: a value is taken only
+// if the screens would take it, and a printer font or directory of the
+// selected printer leaves the working copies as the font table leaves
+// them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/config_image.h"
+#include "zukcnf/catalogue.h"
+
+namespace zukcfg::zukcnf {
+
+// Takes value as typed for the setting and writes it into image; nullopt
+// when taken, otherwise why it was refused (the image is then unchanged).
+// - A list value by its shown text (case and blanks at either end do not
+//   matter) or, for a list whose texts are not numbers, by its index.
+// - An alphabet number as shown, 1..16; a spacing 0..127; digits only, at
+//   most as many as the cell has.
+// - A text of at most max_length characters that the field editor would
+//   take one by one; trailing blanks go, as the editor drops them. The
+//   bytes behind the terminator become zero; a directory's 66th byte stays.
+// - A printer font or directory of the selected printer, through either
+//   of its names, goes into the printer's set, and the working copies of
+//   the shown alphabets and the directory are then loaded from that set,
+//   as when the font table opens on it. Fonts of alphabets beyond the
+//   shown ones, and other printers' sets, are written alone.
+std::optional<std::string> assign(const Setting& setting, std::string_view value,
+                                  shell::ConfigImage& image);
+
+// What the font table would refuse to leave a number cell with: every
+// shown alphabet number outside 1..16 or the same as another's.
+std::vector<std::string> number_refusals(const shell::ConfigImage& image);
+
+}  // namespace zukcfg::zukcnf

@@ -1,0 +1,33 @@
+// check: per file, whether zukcfg would load it, and every value in it
+// the screens could not take as it is.
+#include <ostream>
+
+#include "zukcnf/commands.h"
+#include "zukcnf/findings.h"
+#include "zukcnf/settings_file.h"
+
+namespace zukcfg::zukcnf {
+
+int check_command(Io& io, const std::vector<std::string>& files) {
+    int status = exit_ok;
+    for (const std::string& file : files) {
+        std::string why;
+        const auto image = read_settings_file(file, io.ops, why);
+        if (!image) {
+            io.out << file << ": " << why << '\n';
+            status = exit_failed;
+            continue;
+        }
+        const std::vector<Finding> found = findings(*image);
+        if (found.empty()) io.out << file << ": ok\n";
+        for (const Finding& finding : found) {
+            io.out << file << ": " << (finding.severity == Severity::warning ? "warning: " : "")
+                   << finding.setting->name << " (offset " << finding.setting->offset << ") "
+                   << finding.message << '\n';
+            if (finding.severity == Severity::damage) status = exit_failed;
+        }
+    }
+    return status;
+}
+
+}  // namespace zukcfg::zukcnf

@@ -1,0 +1,69 @@
+// new and set: a new record as zukcfg's first save writes it, and changes
+// the screens would make. Nothing is written unless every change is taken.
+#include <ostream>
+
+#include "shell/config_file.h"
+#include "zukcnf/assign.h"
+#include "zukcnf/catalogue.h"
+#include "zukcnf/commands.h"
+#include "zukcnf/settings_file.h"
+
+namespace zukcfg::zukcnf {
+namespace {
+
+bool save(Io& io, shell::ConfigImage& image, const std::string& file) {
+    if (shell::save_config_file(image, file, io.ops)) return true;
+    io.err << "zukcnf: " << file << ": cannot be saved; any file of that name is unchanged\n";
+    return false;
+}
+
+}  // namespace
+
+int new_command(Io& io, const std::string& out_file) {
+    shell::ConfigImage image;
+    shell::reset_config(image);
+    return save(io, image, out_file) ? exit_ok : exit_failed;
+}
+
+int set_command(Io& io, const std::string& file, const std::vector<std::string>& assignments) {
+    for (const std::string& assignment : assignments) {
+        if (assignment.find('=') == std::string::npos) {
+            io.err << "zukcnf: set: \"" << assignment << "\" is not NAME=VALUE\n";
+            return exit_usage;
+        }
+    }
+    std::string why;
+    auto image = read_settings_file(file, io.ops, why);
+    if (!image) {
+        io.err << "zukcnf: " << file << ": " << why << '\n';
+        return exit_failed;
+    }
+    std::vector<std::string> refusals;
+    bool numbers_changed = false;
+    for (const std::string& assignment : assignments) {
+        const std::size_t equals = assignment.find('=');
+        const std::string name = assignment.substr(0, equals);
+        const Setting* setting = find_setting(name);
+        if (setting == nullptr) {
+            refusals.push_back(assignment + ": there is no setting \"" + name + "\"");
+            continue;
+        }
+        if (auto refusal = assign(*setting, std::string_view(assignment).substr(equals + 1), *image)) {
+            refusals.push_back(assignment + ": " + *refusal);
+        }
+        numbers_changed = numbers_changed || setting->kind == Kind::number;
+    }
+    // The table checks every shown number when a number cell is left, so
+    // several may be changed together before they must all fit.
+    if (numbers_changed) {
+        for (std::string& refusal : number_refusals(*image)) refusals.push_back(std::move(refusal));
+    }
+    if (!refusals.empty()) {
+        for (const std::string& refusal : refusals) io.err << "zukcnf: " << refusal << '\n';
+        io.err << "zukcnf: " << file << " is left as it was\n";
+        return exit_failed;
+    }
+    return save(io, *image, file) ? exit_ok : exit_failed;
+}
+
+}  // namespace zukcfg::zukcnf

@@ -1,0 +1,33 @@
+// What check reports about a loaded record: every value the screens could
+// not take as it is.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "shell/config_image.h"
+#include "zukcnf/catalogue.h"
+
+namespace zukcfg::zukcnf {
+
+enum class Severity {
+    damage,   // outside its range: the screens show a placeholder or refuse it
+    warning,  // the editor would repair or never type it, and the file is usable
+};
+
+struct Finding {
+    Severity severity;
+    const Setting* setting;
+    std::string message;
+};
+
+// In catalogue order:
+// - a list value outside its list (cga_color above 6 only a warning: the
+//   load makes it 6);
+// - an alphabet number of a shown alphabet outside 0..15, or the same as
+//   an earlier shown alphabet's;
+// - a text without its terminator within max_length + 1 bytes;
+// - (warning) a text with characters the field editor would not take.
+std::vector<Finding> findings(const shell::ConfigImage& image);
+
+}  // namespace zukcfg::zukcnf

@@ -1,0 +1,132 @@
+#include "zukcnf/setting_value.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdint>
+
+#include "console/cp437.h"
+#include "fonttable/cell_text.h"
+#include "fonttable/number_rules.h"
+#include "shell/file_names.h"
+#include "zukcnf/byte_text.h"
+
+namespace zukcfg::zukcnf {
+namespace {
+
+using shell::ConfigImage;
+
+shell::TextField text_field(const Setting& setting) {
+    return {setting.offset, setting.size};
+}
+
+}  // namespace
+
+int stored_value(const Setting& setting, const ConfigImage& image) {
+    switch (setting.kind) {
+        case Kind::list_word:
+        case Kind::number: return image.word({setting.offset});
+        case Kind::list_byte: return image.byte({setting.offset});
+        case Kind::spacing: return fonttable::spacing_of(image.byte({setting.offset}));
+        case Kind::justify: return fonttable::justify_of(image.byte({setting.offset}));
+        case Kind::text: break;
+    }
+    assert(false && "a text has no stored number");
+    return 0;
+}
+
+void store_value(const Setting& setting, ConfigImage& image, int value) {
+    const std::uint8_t byte = image.byte({setting.offset});
+    switch (setting.kind) {
+        case Kind::list_word:
+        case Kind::number: image.set_word({setting.offset}, static_cast<std::int16_t>(value)); break;
+        case Kind::list_byte: image.set_byte({setting.offset}, static_cast<std::uint8_t>(value)); break;
+        case Kind::spacing:
+            image.set_byte({setting.offset},
+                           static_cast<std::uint8_t>((byte & fonttable::justify_off_bit) |
+                                                     (value & fonttable::spacing_bits)));
+            break;
+        case Kind::justify:
+            image.set_byte({setting.offset}, static_cast<std::uint8_t>(
+                                                 (byte & fonttable::spacing_bits) |
+                                                 (value != 0 ? fonttable::justify_off_bit : 0)));
+            break;
+        case Kind::text: assert(false && "a text has no stored number"); break;
+    }
+}
+
+std::string_view stored_text(const Setting& setting, const ConfigImage& image) {
+    return image.text_view(text_field(setting), setting.max_length + 1);
+}
+
+bool is_terminated(const Setting& setting, const ConfigImage& image) {
+    return stored_text(setting, image).size() <= setting.max_length;
+}
+
+std::string shown_text(const Setting& setting, const ConfigImage& image) {
+    if (setting.group == Group::alphabet) {
+        // As the font table draws the cell, without the cell's padding.
+        const std::string cell =
+            fonttable::alphabet_cell_text(image, setting.table_row, setting.alphabet);
+        return setting.kind == Kind::text ? printable(cell) : shown_choice(cell);
+    }
+    if (setting.kind == Kind::text) {
+        return printable(image.text_view(text_field(setting), setting.max_length));
+    }
+    return shown_choice(options::choice_text(setting.choices, stored_value(setting, image)));
+}
+
+bool shows_placeholder(const Setting& setting, const ConfigImage& image) {
+    switch (setting.kind) {
+        case Kind::list_word:
+        case Kind::list_byte: {
+            const int value = stored_value(setting, image);
+            return value < 0 || static_cast<std::size_t>(value) >= setting.choices.size();
+        }
+        case Kind::number: return !fonttable::number_fits(stored_value(setting, image));
+        default: return false;
+    }
+}
+
+std::string shown_or_stored(const Setting& setting, const ConfigImage& image) {
+    std::string text = shown_text(setting, image);
+    if (shows_placeholder(setting, image)) {
+        text += " [" + std::to_string(stored_value(setting, image)) + "]";
+    }
+    return text;
+}
+
+// The direction texts point with the triangles of code page 437: in
+// ASCII their stand-ins, as on a terminal without Unicode.
+std::string shown_choice(std::string_view choice) {
+    std::string text(trimmed(choice));
+    for (char& ch : text) {
+        const auto byte = static_cast<std::uint8_t>(ch);
+        if (byte < ' ') ch = console::cp437_glyph(byte).ascii;
+    }
+    return text;
+}
+
+bool reads_as(std::string_view shown, std::string_view typed) {
+    std::string a(trimmed(shown));
+    std::string b(trimmed(typed));
+    shell::to_upper_ascii(a);
+    shell::to_upper_ascii(b);
+    return a == b;
+}
+
+std::string describe(const Setting& setting, const ConfigImage& image) {
+    if (setting.kind == Kind::text) {
+        return "\"" + printable(stored_text(setting, image)) + "\"";
+    }
+    const std::string shown = shown_text(setting, image);
+    const std::string stored = std::to_string(stored_value(setting, image));
+    return shown == stored ? shown : shown + " [" + stored + "]";
+}
+
+std::string_view trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace zukcfg::zukcnf
