@@ -57,7 +57,9 @@ std::optional<std::string> with_pictures(std::string_view document,
     }
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         if (!placed[i]) {
-            why = "the picture \"" + std::string(pictures[i].name) + "\" is missing";
+            why = "the picture \"" + std::string(pictures[i].name) + "\" has no block: add the lines \"" +
+                  std::string(picture_start) + std::string(pictures[i].name) + " -->\" and \"" +
+                  std::string(picture_end) + "\"";
             return std::nullopt;
         }
     }
