@@ -1,10 +1,11 @@
 #!/bin/sh
-# install_test.sh BUILD_DIR VERSION: cmake --install puts the programs, the
-# manual pages and the documents under a fresh prefix, and the installed
+# install_test.sh CMAKE BUILD_DIR VERSION: cmake --install puts the programs,
+# the manual pages and the documents under a fresh prefix, and the installed
 # programs run: they tell the version, and zukcnf makes and checks a file.
 set -eu
-build=$1
-version=$2
+cmake=$1
+build=$2
+version=$3
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
@@ -13,7 +14,7 @@ fail() {
     exit 1
 }
 
-cmake --install "$build" --prefix "$prefix" >/dev/null
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null
 
 for file in bin/zukcfg bin/zukcnf \
     share/man/man1/zukcfg.1.gz share/man/man1/zukcnf.1.gz \
