@@ -42,7 +42,9 @@ constexpr std::string_view usage =
     "\n"
     "  --help     show this text and exit\n"
     "  --version  show the version and exit\n"
-    "Every other word is a file name (a file named --help: use ./--help).\n";
+    "Every other word is a file name (a file named --help: use ./--help).\n"
+    "\n"
+    "The screens, their keys and the terminal: man zukcfg.\n";
 
 }  // namespace
 

@@ -18,7 +18,7 @@ constexpr const char* description =
 constexpr const char* footer =
     "Exit status: 0 done; 1 a file not valid or damaged, a change refused or a\n"
     "save failed (diff: the settings differ); 2 a usage error (diff: trouble).\n"
-    "\"zukcnf COMMAND --help\" tells more about each command.";
+    "\"zukcnf COMMAND --help\" tells more about each command, man zukcnf all of it.";
 
 constexpr const char* set_footer =
     "NAME is a setting's name as show, check and export give it: printer_port,\n"

@@ -1,0 +1,80 @@
+// screenshots: the screens of zukcfg as text, run on the scripted console,
+// for the README.
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/screenshots/marked_blocks.h"
+#include "tools/screenshots/pictures.h"
+
+namespace {
+
+using zukcfg::tools::Picture;
+
+constexpr std::string_view usage =
+    "Usage: screenshots [NAME | --update FILE]\n"
+    "Runs each screen of zukcfg on the scripted console and prints it as text.\n"
+    "\n"
+    "  (nothing)       every picture, each after its start marker line\n"
+    "  NAME            the picture NAME alone\n"
+    "  --update FILE   writes each picture into FILE between its marker lines\n"
+    "                  \"<!-- picture: NAME -->\" and \"<!-- end picture -->\"\n";
+
+int update(const std::string& path, const std::vector<Picture>& pictures) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::cerr << "screenshots: cannot read " << path << "\n";
+        return 1;
+    }
+    std::ostringstream document;
+    document << in.rdbuf();
+    in.close();
+    std::string why;
+    const auto updated = zukcfg::tools::with_pictures(document.str(), pictures, why);
+    if (!updated) {
+        std::cerr << "screenshots: " << path << ": " << why << "\n";
+        return 1;
+    }
+    if (*updated == document.str()) return 0;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << *updated;
+    out.close();
+    if (!out) {
+        std::cerr << "screenshots: cannot write " << path << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<Picture> pictures = zukcfg::tools::take_pictures();
+    if (args.empty()) {
+        for (const Picture& picture : pictures) {
+            std::cout << zukcfg::tools::picture_start << picture.name << " -->\n"
+                      << zukcfg::tools::fenced(picture) << zukcfg::tools::picture_end << "\n";
+        }
+        return 0;
+    }
+    if (args.size() == 1 && args[0] == "--help") {
+        std::cout << usage;
+        return 0;
+    }
+    if (args.size() == 2 && args[0] == "--update") return update(args[1], pictures);
+    if (args.size() == 1) {
+        for (const Picture& picture : pictures) {
+            if (picture.name == args[0]) {
+                std::cout << picture.text;
+                return 0;
+            }
+        }
+        std::cerr << "screenshots: there is no picture \"" << args[0] << "\"\n";
+    }
+    std::cerr << usage;
+    return 2;
+}

@@ -1,0 +1,21 @@
+// The screens as the README shows them: each one run on the scripted
+// console over one demonstration record and a fixed key script, and
+// taken as text when the script runs out and the screen waits for a key.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zukcfg::tools {
+
+struct Picture {
+    std::string_view name;
+    // 25 lines, each the 80 cells of a row as UTF-8 with trailing blanks
+    // dropped.
+    std::string text;
+};
+
+std::vector<Picture> take_pictures();
+
+}  // namespace zukcfg::tools
