@@ -1,0 +1,103 @@
+"""The pane's cells with their colours, read from `capture-pane -e -N`.
+
+tmux writes an SGR sequence only where the look changes from the cell
+before (across row ends too), so the escapes are played back here into one
+look per cell. Colours come out as terminal colour numbers 0..255 (the 16
+ANSI colours as 0..15, whichever form the terminal type sent) or None for
+the terminal's default."""
+
+import re
+from dataclasses import dataclass, replace
+
+COLUMNS, ROWS = 80, 25
+
+SGR = re.compile(r"\x1b\[([0-9;:]*)m")
+
+
+@dataclass(frozen=True)
+class Look:
+    fg: object = None
+    bg: object = None
+    bold: bool = False
+    reverse: bool = False
+
+
+@dataclass(frozen=True)
+class Cell:
+    char: str
+    look: Look
+
+
+def ansi_of_pc(colour):
+    """The ANSI colour number of a PC colour: red and blue change places."""
+    return (colour & 0b1010) | ((colour & 1) << 2) | ((colour & 4) >> 2)
+
+
+def _extended(params):
+    """A 38/48 colour: (colour, parameters used)."""
+    if len(params) >= 3 and params[1] == 5:
+        return params[2], 3
+    if len(params) >= 5 and params[1] == 2:
+        return ("rgb", *params[2:5]), 5
+    return None, len(params)
+
+
+def _apply(look, text):
+    params = [int(p) if p else 0 for p in re.split("[;:]", text)] if text else [0]
+    while params:
+        code = params[0]
+        used = 1
+        if code == 0:
+            look = Look()
+        elif code == 1:
+            look = replace(look, bold=True)
+        elif code == 22:
+            look = replace(look, bold=False)
+        elif code == 7:
+            look = replace(look, reverse=True)
+        elif code == 27:
+            look = replace(look, reverse=False)
+        elif 30 <= code <= 37:
+            look = replace(look, fg=code - 30)
+        elif 90 <= code <= 97:
+            look = replace(look, fg=code - 90 + 8)
+        elif 40 <= code <= 47:
+            look = replace(look, bg=code - 40)
+        elif 100 <= code <= 107:
+            look = replace(look, bg=code - 100 + 8)
+        elif code == 39:
+            look = replace(look, fg=None)
+        elif code == 49:
+            look = replace(look, bg=None)
+        elif code in (38, 48):
+            colour, used = _extended(params)
+            look = replace(look, **{"fg" if code == 38 else "bg": colour})
+        params = params[used:]
+    return look
+
+
+def parse(captured):
+    """Rows of Cells from the text of `capture-pane -p -e -N`."""
+    look = Look()
+    rows = []
+    for line in captured.split("\n")[:ROWS]:
+        row = []
+        position = 0
+        for match in SGR.finditer(line):
+            row += [Cell(ch, look) for ch in line[position:match.start()]]
+            look = _apply(look, match.group(1))
+            position = match.end()
+        row += [Cell(ch, look) for ch in line[position:]]
+        rows.append(row)
+    return rows + [[] for _ in range(ROWS - len(rows))]
+
+
+def cells(pane):
+    return parse(pane.tmux("capture-pane", "-p", "-e", "-N", "-t", "main"))
+
+
+def highlighted(cell):
+    """Whether a cell stands out as the program's highlight: reverse video,
+    or a light grey background (black on light grey is a reversed cell of
+    the usual light grey on black)."""
+    return cell.look.reverse or cell.look.bg == ansi_of_pc(7)

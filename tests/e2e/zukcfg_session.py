@@ -1,0 +1,137 @@
+"""zukcfg in a tmux pane under one terminal type, in a fresh directory of
+its own, started by a wrapper that keeps `stty -g` before and after and
+prints the exit status on the pane; settings records as bytes; and the
+loop that runs a file's tests and reports each by name."""
+
+import os
+import shlex
+import struct
+import sys
+import tempfile
+
+from tmux_pane import TmuxPane
+from zukcfg_e2e import HEADER, RECORD_SIZE
+
+RUN_SH = """\
+stty -g > stty.before
+"$ZUKCFG" "$@"
+status=$?
+stty -g > stty.after
+echo "EXIT=$status"
+"""
+
+
+class ZukcfgRun:
+    """`zukcfg ARGS...` in a directory holding FILES (name: bytes)."""
+
+    def __init__(self, term, zukcfg, args=(), files=None):
+        self.term = term
+        self.dir = tempfile.TemporaryDirectory()
+        self.cwd = self.dir.name
+        for name, data in (files or {}).items():
+            with open(self.path(name), "wb") as f:
+                f.write(data)
+        with open(self.path("run.sh"), "w") as f:
+            f.write(RUN_SH)
+        command = " ".join(["sh run.sh", *map(shlex.quote, args)])
+        self.pane = TmuxPane(term, command, self.cwd, name="session",
+                             env={"ZUKCFG": zukcfg, "LC_ALL": "C.UTF-8"})
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.pane.close()
+        self.dir.cleanup()
+
+    def path(self, name):
+        return os.path.join(self.cwd, name)
+
+    def read(self, name):
+        with open(self.path(name), "rb") as f:
+            return f.read()
+
+    def assert_files(self, *names):
+        """The directory holds NAMES (and the wrapper's files) only."""
+        there = sorted(set(os.listdir(self.cwd)) - {"run.sh", "stty.before", "stty.after"})
+        assert there == sorted(set(names)), f"the directory holds {there}"
+
+    def send(self, *keys):
+        self.pane.send(*keys)
+
+    def send_text(self, text):
+        self.pane.send_text(text)
+
+    def wait_for(self, predicate, what):
+        return self.pane.wait_for(predicate, f"{what} (under {self.term})")
+
+    def wait_text(self, column, row, text, what=None):
+        """Waits until TEXT stands at (COLUMN, ROW)."""
+        return self.wait_for(lambda rows: rows[row][column:column + len(text)] == text,
+                             what or f"{text!r} at ({column}, {row})")
+
+    def exit_status(self):
+        """The status the wrapper printed once the program had ended (tmux's
+        own "Pane is dead" line may scroll it into the history)."""
+        def printed():
+            text = self.pane.tmux("capture-pane", "-p", "-S", "-", "-t", "main")
+            return [line[len("EXIT="):] for line in text.split("\n")
+                    if line.startswith("EXIT=")]
+        self.wait_for(lambda rows: printed(), "the exit status")
+        return printed()[0]
+
+    def assert_terminal_restored(self):
+        with open(self.path("stty.before")) as before, open(self.path("stty.after")) as after:
+            assert before.read() == after.read(), "stty -g differs after the run"
+        alternate = self.pane.tmux("display", "-p", "-t", "main", "#{alternate_on}")
+        assert alternate.strip() == "0", "left on the alternate screen"
+
+    def assert_saved_and_ended(self):
+        """Status 0 and the terminal as it was, after item 3 or 4."""
+        status = self.exit_status()
+        assert status == "0", f"exit status {status}"
+        self.assert_terminal_restored()
+
+
+def blank_record():
+    """A valid record: the header and zeros."""
+    return bytearray(HEADER + bytes(RECORD_SIZE - len(HEADER)))
+
+
+def word(record, offset):
+    return struct.unpack_from("<h", record, offset)[0]
+
+
+def set_word(record, offset, value):
+    struct.pack_into("<h", record, offset, value)
+
+
+def set_text(record, offset, text):
+    record[offset:offset + len(text) + 1] = text.encode("ascii") + b"\0"
+
+
+def text_at(record, offset):
+    return bytes(record[offset:record.index(0, offset)]).decode("ascii")
+
+
+def assert_same_record(expected, saved):
+    assert len(saved) == RECORD_SIZE, f"saved {len(saved)} bytes"
+    wrong = [i for i in range(RECORD_SIZE) if expected[i] != saved[i]]
+    if wrong:
+        shown = ", ".join(f"{i}: {saved[i]} not {expected[i]}" for i in wrong[:12])
+        raise AssertionError(f"{len(wrong)} bytes differ from what was expected ({shown})")
+
+
+def run_tests(tests):
+    """usage: SCRIPT TERM ZUKCFG; runs each test(term, zukcfg) and reports it."""
+    term, zukcfg = sys.argv[1], os.path.abspath(sys.argv[2])
+    failed = 0
+    for test in tests:
+        try:
+            test(term, zukcfg)
+            print(f"ok   {term:16} {test.__name__}")
+        except AssertionError as error:
+            failed += 1
+            print(f"FAIL {term:16} {test.__name__}: {error}")
+    print(f"{len(tests) - failed} passed, {failed} failed")
+    return 1 if failed else 0
