@@ -1,13 +1,22 @@
-"""The pane's cells with their colours, read from `capture-pane -e -N`.
+"""The pane's cells with their colours, as a terminal shows them.
 
-tmux writes an SGR sequence only where the look changes from the cell
-before (across row ends too), so the escapes are played back here into one
-look per cell. Colours come out as terminal colour numbers 0..255 (the 16
-ANSI colours as 0..15, whichever form the terminal type sent) or None for
-the terminal's default."""
+tmux's capture-pane leaves out the cells past the last character written
+on a row, however they were coloured since (a terminal type with
+back_color_erase, such as xterm-256color, lets ncurses colour blanks by
+erasing them), so the pane is read through a second tmux whose one pane
+runs a client attached to it: that client draws every cell of the first
+pane, and its terminal type, screen-256color, has no back_color_erase, so
+it draws every cell as a character. Its `capture-pane -e -N` is played
+back here into one look per cell (tmux writes an SGR sequence only where
+the look changes from the cell before, across row ends too). Colours come
+out as terminal colour numbers 0..255 (the 16 ANSI colours as 0..15,
+whichever form the terminal type sent) or None for the terminal's default."""
 
 import re
+import time
 from dataclasses import dataclass, replace
+
+from tmux_pane import TIMEOUT, TmuxPane
 
 COLUMNS, ROWS = 80, 25
 
@@ -92,8 +101,34 @@ def parse(captured):
     return rows + [[] for _ in range(ROWS - len(rows))]
 
 
-def cells(pane):
-    return parse(pane.tmux("capture-pane", "-p", "-e", "-N", "-t", "main"))
+class PaneView:
+    """A client of PANE's tmux, in a pane of a tmux of its own."""
+
+    def __init__(self, pane, cwd):
+        self.pane = pane
+        attach = f"tmux -u -L {pane.socket} -f {pane.config.name} attach -t main"
+        self.viewer = TmuxPane("screen-256color", attach, cwd, name="view")
+
+    def close(self):
+        self.viewer.close()
+
+    def cells(self):
+        return parse(self.viewer.tmux("capture-pane", "-p", "-e", "-N", "-t", "main"))
+
+
+def wait_for_cells(view, check, what):
+    """Polls the view's cells until check(cells) returns None; then the
+    cells, or an AssertionError with what check last said was wrong."""
+    deadline = time.monotonic() + TIMEOUT
+    while True:
+        shown = view.cells()
+        wrong = check(shown)
+        if wrong is None:
+            return shown
+        if time.monotonic() > deadline:
+            raise AssertionError(f"{what}: {wrong}; the pane holds:\n" +
+                                 "\n".join(view.pane.rows()))
+        time.sleep(0.01)
 
 
 def highlighted(cell):

@@ -9,6 +9,7 @@ import struct
 import sys
 import tempfile
 
+from screen_cells import PaneView
 from tmux_pane import TmuxPane
 from zukcfg_e2e import HEADER, RECORD_SIZE
 
@@ -36,13 +37,23 @@ class ZukcfgRun:
         command = " ".join(["sh run.sh", *map(shlex.quote, args)])
         self.pane = TmuxPane(term, command, self.cwd, name="session",
                              env={"ZUKCFG": zukcfg, "LC_ALL": "C.UTF-8"})
+        self._view = None
 
     def __enter__(self):
         return self
 
     def __exit__(self, *exc):
+        if self._view:
+            self._view.close()
         self.pane.close()
         self.dir.cleanup()
+
+    @property
+    def view(self):
+        """The pane's cells with their colours (screen_cells.PaneView)."""
+        if self._view is None:
+            self._view = PaneView(self.pane, self.cwd)
+        return self._view
 
     def path(self, name):
         return os.path.join(self.cwd, name)
