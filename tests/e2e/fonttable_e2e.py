@@ -9,7 +9,7 @@ usage: fonttable_e2e.py TERM ZUKCFG"""
 
 import sys
 
-from screen_cells import highlighted, wait_for_cells
+from screen_cells import highlight_is, wait_for_cells
 from zukcfg_session import (ZukcfgRun, assert_same_record, blank_record,
                             run_tests, set_text, set_word)
 
@@ -76,11 +76,20 @@ PRINTER_NAMES = ["Epson RX/FX DD", "Epson RX/FX QD", "Epson LQ / NEC P5",
 MENU_TITLE = (20, 2, "ZUK 3.2 Configuration Utility Main Menu")
 TABLE_TITLE = (26, 0, "ZUK 3.2 Font Assignment Table")
 PRINTER_ROW = "Printer       : "
+COPY_PROMPT = "    Use F1 and F2 to select printer, Alt-F3 to Copy, Alt-F2 or ESC to cancel."
 
 
 def cell(row, column):
     """The screen place of a table cell (rows 0..13)."""
     return 26 + 9 * column, 6 + row
+
+
+def cells_of(*places):
+    """The highlight areas of table cells."""
+    return [(column, row, 8) for column, row in places]
+
+
+PRINTER_NAME_AREA = (16, 22, 17)
 
 
 def open_table(term, zukcfg, record):
@@ -110,25 +119,12 @@ def printer_shown(run, p):
     run.wait_text(0, 22, PRINTER_ROW + PRINTER_NAMES[p], f"printer {p} on row 22")
 
 
-def highlight_is(*cells):
-    """Check: exactly the 8-cell areas starting at CELLS are highlighted."""
-    expected = {(c + i, r) for c, r in cells for i in range(8)}
-
-    def check(shown):
-        lit = {(c, r) for r, row in enumerate(shown)
-               for c, one in enumerate(row) if highlighted(one)}
-        if lit != expected:
-            return (f"highlighted: {sorted(lit - expected)[:8]} beyond,"
-                    f" {sorted(expected - lit)[:8]} missing")
-    return check
-
-
 def a_font_typed_stays_through_f2_then_f1(term, zukcfg):
     record = table_record(0, 3)
     expected = bytearray(record)
     with open_table(term, zukcfg, record) as run:
         run.send(*["Down"] * 8)
-        wait_for_cells(run.view, highlight_is(cell(8, 0)), "Printer Font 1 highlighted")
+        wait_for_cells(run.view, highlight_is(*cells_of(cell(8, 0))), "Printer Font 1 highlighted")
         run.send(*["DC"] * len("P3A0F0"))
         run.send_text("TYPED")
         run.wait_text(*cell(8, 0), "TYPED   ")
@@ -151,12 +147,19 @@ def printer_2_copied_to_printer_4(term, zukcfg):
         press(run, "F2", "F2", *cell(8, 0), "P2A0F0")
         printer_shown(run, 2)
         run.send("Up", "Up")
+        wait_for_cells(run.view, highlight_is(PRINTER_NAME_AREA), "the Printer row highlighted")
         press(run, "M-F1", "Alt-F1", 0, 22, "Copy from     : Epson LQ / NEC P5")
         run.wait_text(35, 22, "Copy to:      : Epson LQ / NEC P5")
+        run.wait_text(0, 24, COPY_PROMPT)
+        wait_for_cells(run.view, highlight_is(PRINTER_NAME_AREA, (51, 22, 17)),
+                       "both printer names highlighted in copy mode")
         press(run, "F2", "F2", 51, 22, "IBM Graphics DD")
         press(run, "F2", "F2", 51, 22, "C.Itoh DD")
         run.wait_text(*cell(8, 0), "P4A0F0", "printer 4's own fonts before the copy")
         press(run, "M-F3", "Alt-F3", 0, 22, PRINTER_ROW + "C.Itoh DD")
+        run.wait_for(lambda rows: rows[22] == PRINTER_ROW + "C.Itoh DD" and rows[24] == "",
+                     "the Printer row alone on row 22, the prompt gone")
+        wait_for_cells(run.view, highlight_is(PRINTER_NAME_AREA), "the Printer row highlighted")
         run.wait_text(*cell(13, 2), "P2A2F5", "printer 2's fonts, now printer 4's")
         run.wait_text(16, 23, "C:\\PFT2")
         saved = save_and_read(run)
@@ -177,20 +180,20 @@ def columns_1_and_4_exchanged(term, zukcfg):
     record = table_record(last, printer)
     with open_table(term, zukcfg, record) as run:
         run.send("Tab")
-        wait_for_cells(run.view, highlight_is(cell(0, 1)), "the cursor on column 1")
+        wait_for_cells(run.view, highlight_is(*cells_of(cell(0, 1))), "the cursor on column 1")
         run.send("M-F1")
         marked = [cell(r, 1) for r in range(1, 14)]
-        wait_for_cells(run.view, highlight_is(*marked),
+        wait_for_cells(run.view, highlight_is(*cells_of(*marked)),
                        "column 1 marked by Alt-F1 (tmux M-F1), the cursor's cell in it plain")
         run.send("Tab", "Tab", "Tab")
-        wait_for_cells(run.view, highlight_is(cell(0, 1), *marked, cell(0, 4)),
+        wait_for_cells(run.view, highlight_is(*cells_of(cell(0, 1), *marked, cell(0, 4))),
                        "column 1 marked, the cursor on column 4")
         run.send("M-F3")
         run.wait_for(lambda rows: rows[7] == NUMBER_ROW,
                      "numbers 1 5 3 4 2 after Alt-F3 (tmux M-F3)")
         run.wait_text(*cell(0, 1), "ALPHA4  ")
         run.send("M-F2")
-        wait_for_cells(run.view, highlight_is(cell(0, 4)),
+        wait_for_cells(run.view, highlight_is(*cells_of(cell(0, 4))),
                        "the mark gone after Alt-F2 (tmux M-F2), the cursor alone")
         saved = save_and_read(run)
     expected = bytearray(record)
@@ -235,7 +238,7 @@ def a_spacing_of_200_is_refused(term, zukcfg):
     record[125] = 0x85  # spacing 5, justification off
     with open_table(term, zukcfg, record) as run:
         run.send("Down", "Down")
-        wait_for_cells(run.view, highlight_is(cell(2, 0)), "Char Spacing highlighted")
+        wait_for_cells(run.view, highlight_is(*cells_of(cell(2, 0))), "Char Spacing highlighted")
         run.send_text("200")
         run.send("Enter")
         run.wait_for(lambda rows: rows[24] == SPACING_MESSAGE, "the spacing message on row 24")

@@ -9,7 +9,7 @@ usage: general_e2e.py TERM ZUKCFG"""
 
 import sys
 
-from screen_cells import ansi_of_pc, highlighted, wait_for_cells
+from screen_cells import ansi_of_pc, highlight_is, wait_for_cells
 from zukcfg_session import (ZukcfgRun, assert_same_record, blank_record,
                             run_tests, set_text, set_word)
 
@@ -66,19 +66,6 @@ def start(term, zukcfg, record):
     return run
 
 
-def highlight_is(column=None, row=None, width=0):
-    """Check: exactly the cells of the area are highlighted."""
-    expected = {(c, row) for c in range(column, column + width)} if width else set()
-
-    def check(shown):
-        lit = {(c, r) for r, cells in enumerate(shown)
-               for c, cell in enumerate(cells) if highlighted(cell)}
-        if lit != expected:
-            return (f"highlighted: {sorted(lit - expected)[:8]} beyond the area,"
-                    f" {sorted(expected - lit)[:8]} missing")
-    return check
-
-
 def all_of(*checks):
     def check(shown):
         return next((wrong for wrong in (c(shown) for c in checks) if wrong), None)
@@ -133,12 +120,12 @@ def changed_record(record):
 
 
 def walk_general_items(run):
-    wait_for_cells(run.view, highlight_is(10, 6, 64), "the font directory highlighted")
+    wait_for_cells(run.view, highlight_is((10, 6, 64)), "the font directory highlighted")
     run.send_text(FONT_DIRECTORY)
     run.wait_text(10, 6, FONT_DIRECTORY)
     for number, (row, width, keys, shown, _, _, _) in enumerate(GENERAL_ITEMS, 1):
         run.send("Down")
-        wait_for_cells(run.view, highlight_is(60, row, width),
+        wait_for_cells(run.view, highlight_is((60, row, width)),
                        f"general item {number} alone highlighted")
         run.send_text(keys)
         run.wait_text(60, row, shown)
@@ -182,7 +169,7 @@ def every_setting_lands_at_its_offset(term, zukcfg):
         run.send("Escape")
         run.wait_text(*GENERAL_TITLE, "the General Configuration screen again")
         item_9 = {(c, 24) for c in range(60, 68)}
-        wait_for_cells(run.view, all_of(highlight_is(60, 24, 8), background_is(0, item_9)),
+        wait_for_cells(run.view, all_of(highlight_is((60, 24, 8)), background_is(0, item_9)),
                        "black again, item 9 alone highlighted")
         run.send("Escape")
         run.wait_text(*MENU_TITLE, "the main menu again")
@@ -199,7 +186,7 @@ def printer_port_lpt2_then_esc_is_saved(term, zukcfg):
         run.send("1")
         run.wait_text(*GENERAL_TITLE, "the General Configuration screen")
         run.send(*["Down"] * 6)
-        wait_for_cells(run.view, highlight_is(60, 18, 4), "Printer Port highlighted")
+        wait_for_cells(run.view, highlight_is((60, 18, 4)), "Printer Port highlighted")
         run.send_text("+")
         run.wait_text(60, 18, "LPT2")
         run.send("Escape")

@@ -136,3 +136,18 @@ def highlighted(cell):
     or a light grey background (black on light grey is a reversed cell of
     the usual light grey on black)."""
     return cell.look.reverse or cell.look.bg == ansi_of_pc(7)
+
+
+def highlight_is(*areas):
+    """Check: the highlighted cells are exactly those of AREAS, each
+    (column, row, width)."""
+    expected = {(c, row) for column, row, width in areas
+                for c in range(column, column + width)}
+
+    def check(shown):
+        lit = {(c, r) for r, cells in enumerate(shown)
+               for c, cell in enumerate(cells) if highlighted(cell)}
+        if lit != expected:
+            return (f"highlighted: {sorted(lit - expected)[:8]} beyond,"
+                    f" {sorted(expected - lit)[:8]} missing")
+    return check

@@ -19,6 +19,7 @@ stty -g > stty.before
 status=$?
 stty -g > stty.after
 echo "EXIT=$status"
+read -r held  # the shell keeps the pane, so the cursor it left can be read
 """
 
 
@@ -82,20 +83,18 @@ class ZukcfgRun:
                              what or f"{text!r} at ({column}, {row})")
 
     def exit_status(self):
-        """The status the wrapper printed once the program had ended (tmux's
-        own "Pane is dead" line may scroll it into the history)."""
-        def printed():
-            text = self.pane.tmux("capture-pane", "-p", "-S", "-", "-t", "main")
-            return [line[len("EXIT="):] for line in text.split("\n")
-                    if line.startswith("EXIT=")]
-        self.wait_for(lambda rows: printed(), "the exit status")
-        return printed()[0]
+        """The status the wrapper printed once the program had ended."""
+        rows = self.wait_for(lambda rows: any(r.startswith("EXIT=") for r in rows),
+                             "the exit status")
+        return next(r for r in rows if r.startswith("EXIT="))[len("EXIT="):]
 
     def assert_terminal_restored(self):
         with open(self.path("stty.before")) as before, open(self.path("stty.after")) as after:
             assert before.read() == after.read(), "stty -g differs after the run"
-        alternate = self.pane.tmux("display", "-p", "-t", "main", "#{alternate_on}")
-        assert alternate.strip() == "0", "left on the alternate screen"
+        shown = self.pane.tmux("display", "-p", "-t", "main", "#{alternate_on} #{cursor_flag}")
+        alternate, cursor = shown.split()
+        assert alternate == "0", "left on the alternate screen"
+        assert cursor == "1", "the cursor left hidden"
 
     def assert_saved_and_ended(self):
         """Status 0 and the terminal as it was, after item 3 or 4."""
