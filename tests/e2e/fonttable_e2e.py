@@ -92,11 +92,20 @@ def cells_of(*places):
 PRINTER_NAME_AREA = (16, 22, 17)
 
 
-def open_table(term, zukcfg, record):
+def start(term, zukcfg, record):
     run = ZukcfgRun(term, zukcfg, args=["conf"], files={"conf.cnf": record})
     run.wait_text(*MENU_TITLE, "the main menu")
+    return run
+
+
+def enter_table(run):
     run.send("2")
     run.wait_text(*TABLE_TITLE, "the Font Assignment Table")
+
+
+def open_table(term, zukcfg, record):
+    run = start(term, zukcfg, record)
+    enter_table(run)
     return run
 
 
@@ -142,9 +151,16 @@ def a_font_typed_stays_through_f2_then_f1(term, zukcfg):
 def printer_2_copied_to_printer_4(term, zukcfg):
     last = 2
     record = table_record(last, 0)
-    with open_table(term, zukcfg, record) as run:
-        press(run, "F2", "F2", *cell(8, 0), "P1A0F0")
-        press(run, "F2", "F2", *cell(8, 0), "P2A0F0")
+    with start(term, zukcfg, record) as run:
+        run.send("1")
+        run.wait_text(25, 0, "ZUK 3.2 General Configuration")
+        run.send(*["Down"] * 5)
+        run.send_text("++")
+        run.wait_text(60, 16, PRINTER_NAMES[2], "printer 2 chosen on the General screen")
+        run.send("Escape")
+        run.wait_text(*MENU_TITLE, "the main menu again")
+        enter_table(run)
+        run.wait_text(*cell(8, 0), "P2A0F0", "printer 2's fonts")
         printer_shown(run, 2)
         run.send("Up", "Up")
         wait_for_cells(run.view, highlight_is(PRINTER_NAME_AREA), "the Printer row highlighted")
@@ -240,8 +256,11 @@ def a_spacing_of_200_is_refused(term, zukcfg):
         run.send("Down", "Down")
         wait_for_cells(run.view, highlight_is(*cells_of(cell(2, 0))), "Char Spacing highlighted")
         run.send_text("200")
+        run.wait_text(29, 8, "200")
+        assert not run.bell_rung(), "the bell rang before the spacing was refused"
         run.send("Enter")
-        run.wait_for(lambda rows: rows[24] == SPACING_MESSAGE, "the spacing message on row 24")
+        run.wait_for(lambda rows: rows[24] == SPACING_MESSAGE and run.bell_rung(),
+                     "the spacing message on row 24, with the bell")
         run.wait_text(*cell(2, 0), "   200  ")
         run.send_text("12")
         run.send("DC", "Enter")

@@ -74,6 +74,14 @@ class ZukcfgRun:
     def send_text(self, text):
         self.pane.send_text(text)
 
+    def bell_rung(self):
+        """Whether the program has rung the terminal's bell since it started:
+        tmux flags a window that rang while no client was looking at it, and
+        the view's client passes the bell on to its own window."""
+        panes = [self.pane] + ([self._view.viewer] if self._view else [])
+        return any(pane.tmux("display", "-p", "-t", "main", "#{window_bell_flag}").strip()
+                   == "1" for pane in panes)
+
     def wait_for(self, predicate, what):
         return self.pane.wait_for(predicate, f"{what} (under {self.term})")
 
