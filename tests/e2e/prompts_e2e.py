@@ -41,18 +41,22 @@ def menu_file_line(run, name):
                  "Main Menu" in rows[2], f"the main menu of {name}")
 
 
-# Typed at the output prompt, the menu's file name, the file saved to.
-OUTPUT_ANSWERS = [("", "CONF.CNF", "conf.cnf"), ("new", "NEW.CNF", "NEW.CNF")]
+# Typed at the output prompt and the key that ends it (Esc counts as
+# Enter there), the menu's file name, the file saved to.
+OUTPUT_ANSWERS = [("", "Enter", "CONF.CNF", "conf.cnf"),
+                  ("new", "Enter", "NEW.CNF", "NEW.CNF"),
+                  ("new", "Escape", "NEW.CNF", "NEW.CNF")]
 
 
 def an_existing_file_is_loaded_and_saved_where_asked(term, zukcfg):
     loaded = marked_record()
-    for typed, shown, saved in OUTPUT_ANSWERS:
+    for typed, ending, shown, saved in OUTPUT_ANSWERS:
         with start(term, zukcfg, {"conf.cnf": loaded}) as run:
             ask_for(run, "conf")
             run.wait_text(5, 11, OUTPUT_PROMPT, "the output prompt")
             run.send_text(typed)
-            run.send("Enter")
+            run.wait_text(19, 11, typed + "-" * (8 - len(typed)))
+            run.send(ending)
             menu_file_line(run, shown)
             run.send("1")
             run.wait_text(10, 6, "MARKED", "the loaded font directory")
@@ -76,13 +80,13 @@ NEW_RECORD_VALUES = [
 
 
 def a_new_name_answered_yes_is_saved_with_defaults(term, zukcfg):
-    for answer in ("y", "Y"):
+    for answer, ending in (("y", "Enter"), ("Y", "Escape")):
         with start(term, zukcfg) as run:
             ask_for(run, "fresh")
             run.wait_text(35, 9, CREATE_QUESTION, "the create question")
             run.send_text(answer)
             run.wait_text(73, 9, answer)
-            run.send("Enter")
+            run.send(ending)
             menu_file_line(run, "FRESH.CNF")
             run.send("3")
             run.assert_saved_and_ended()
