@@ -9,13 +9,12 @@ usage: fonttable_e2e.py TERM ZUKCFG"""
 
 import sys
 
-from screen_cells import highlight_is, wait_for_cells
-from zukcfg_session import (ZukcfgRun, assert_same_record, blank_record,
-                            run_tests, set_text, set_word)
+from screen_cells import highlight_is
+from zukcfg_session import (assert_same_record, back_to_menu, blank_record, run_tests,
+                            set_text, set_word, start_on_menu)
 
 ALPHABETS_SHOWN_AT = 97  # alphabet_count_index
 PRINTER_AT = 99
-WORKING_DIRECTORY = 602
 PRINTERS = 11
 
 
@@ -35,16 +34,33 @@ def directory(p):
     return font_set(p) + 270
 
 
+def fonts_of(p, a):
+    """Printer p's six fonts of alphabet a."""
+    return slice(font_row(p, a), font_row(p, a) + 54)
+
+
+def working_fonts(a):
+    return slice(alphabet(a) + 40, alphabet(a) + 94)
+
+
+def directory_of(p):
+    """The 65 bytes of printer p's directory that are ever copied."""
+    return slice(directory(p), directory(p) + 65)
+
+
+WORKING_DIRECTORY = slice(602, 602 + 65)
+
+
 def load_working_copies(record, p, last):
     for a in range(last + 1):
-        record[alphabet(a) + 40:alphabet(a) + 94] = record[font_row(p, a):font_row(p, a) + 54]
-    record[WORKING_DIRECTORY:WORKING_DIRECTORY + 65] = record[directory(p):directory(p) + 65]
+        record[working_fonts(a)] = record[fonts_of(p, a)]
+    record[WORKING_DIRECTORY] = record[directory_of(p)]
 
 
 def store_working_copies(record, p, last):
     for a in range(last + 1):
-        record[font_row(p, a):font_row(p, a) + 54] = record[alphabet(a) + 40:alphabet(a) + 94]
-    record[directory(p):directory(p) + 65] = record[WORKING_DIRECTORY:WORKING_DIRECTORY + 65]
+        record[fonts_of(p, a)] = record[working_fonts(a)]
+    record[directory_of(p)] = record[WORKING_DIRECTORY]
 
 
 def table_record(last, printer):
@@ -73,7 +89,6 @@ def table_record(last, printer):
 
 PRINTER_NAMES = ["Epson RX/FX DD", "Epson RX/FX QD", "Epson LQ / NEC P5",
                  "IBM Graphics DD", "C.Itoh DD"]
-MENU_TITLE = (20, 2, "ZUK 3.2 Configuration Utility Main Menu")
 TABLE_TITLE = (26, 0, "ZUK 3.2 Font Assignment Table")
 PRINTER_ROW = "Printer       : "
 COPY_PROMPT = "    Use F1 and F2 to select printer, Alt-F3 to Copy, Alt-F2 or ESC to cancel."
@@ -92,29 +107,15 @@ def cells_of(*places):
 PRINTER_NAME_AREA = (16, 22, 17)
 
 
-def start(term, zukcfg, record):
-    run = ZukcfgRun(term, zukcfg, args=["conf"], files={"conf.cnf": record})
-    run.wait_text(*MENU_TITLE, "the main menu")
-    return run
-
-
 def enter_table(run):
     run.send("2")
     run.wait_text(*TABLE_TITLE, "the Font Assignment Table")
 
 
 def open_table(term, zukcfg, record):
-    run = start(term, zukcfg, record)
+    run = start_on_menu(term, zukcfg, record)
     enter_table(run)
     return run
-
-
-def save_and_read(run):
-    run.send("Escape")
-    run.wait_text(*MENU_TITLE, "the main menu again")
-    run.send("3")
-    run.assert_saved_and_ended()
-    return run.read("conf.cnf")
 
 
 def press(run, key, name, column, row, text):
@@ -133,7 +134,7 @@ def a_font_typed_stays_through_f2_then_f1(term, zukcfg):
     expected = bytearray(record)
     with open_table(term, zukcfg, record) as run:
         run.send(*["Down"] * 8)
-        wait_for_cells(run.view, highlight_is(*cells_of(cell(8, 0))), "Printer Font 1 highlighted")
+        run.wait_cells(highlight_is(*cells_of(cell(8, 0))), "Printer Font 1 highlighted")
         run.send(*["DC"] * len("P3A0F0"))
         run.send_text("TYPED")
         run.wait_text(*cell(8, 0), "TYPED   ")
@@ -141,7 +142,8 @@ def a_font_typed_stays_through_f2_then_f1(term, zukcfg):
         printer_shown(run, 4)
         press(run, "F1", "F1", *cell(8, 0), "TYPED   ")
         printer_shown(run, 3)
-        saved = save_and_read(run)
+        back_to_menu(run)
+        saved = run.save_and_read()
     load_working_copies(expected, 3, 0)
     set_text(expected, alphabet(0) + 40, "TYPED")
     store_working_copies(expected, 3, 0)
@@ -151,23 +153,22 @@ def a_font_typed_stays_through_f2_then_f1(term, zukcfg):
 def printer_2_copied_to_printer_4(term, zukcfg):
     last = 2
     record = table_record(last, 0)
-    with start(term, zukcfg, record) as run:
+    with start_on_menu(term, zukcfg, record) as run:
         run.send("1")
         run.wait_text(25, 0, "ZUK 3.2 General Configuration")
         run.send(*["Down"] * 5)
         run.send_text("++")
         run.wait_text(60, 16, PRINTER_NAMES[2], "printer 2 chosen on the General screen")
-        run.send("Escape")
-        run.wait_text(*MENU_TITLE, "the main menu again")
+        back_to_menu(run)
         enter_table(run)
         run.wait_text(*cell(8, 0), "P2A0F0", "printer 2's fonts")
         printer_shown(run, 2)
         run.send("Up", "Up")
-        wait_for_cells(run.view, highlight_is(PRINTER_NAME_AREA), "the Printer row highlighted")
+        run.wait_cells(highlight_is(PRINTER_NAME_AREA), "the Printer row highlighted")
         press(run, "M-F1", "Alt-F1", 0, 22, "Copy from     : Epson LQ / NEC P5")
         run.wait_text(35, 22, "Copy to:      : Epson LQ / NEC P5")
         run.wait_text(0, 24, COPY_PROMPT)
-        wait_for_cells(run.view, highlight_is(PRINTER_NAME_AREA, (51, 22, 17)),
+        run.wait_cells(highlight_is(PRINTER_NAME_AREA, (51, 22, 17)),
                        "both printer names highlighted in copy mode")
         press(run, "F2", "F2", 51, 22, "IBM Graphics DD")
         press(run, "F2", "F2", 51, 22, "C.Itoh DD")
@@ -175,14 +176,15 @@ def printer_2_copied_to_printer_4(term, zukcfg):
         press(run, "M-F3", "Alt-F3", 0, 22, PRINTER_ROW + "C.Itoh DD")
         run.wait_for(lambda rows: rows[22] == PRINTER_ROW + "C.Itoh DD" and rows[24] == "",
                      "the Printer row alone on row 22, the prompt gone")
-        wait_for_cells(run.view, highlight_is(PRINTER_NAME_AREA), "the Printer row highlighted")
+        run.wait_cells(highlight_is(PRINTER_NAME_AREA), "the Printer row highlighted")
         run.wait_text(*cell(13, 2), "P2A2F5", "printer 2's fonts, now printer 4's")
         run.wait_text(16, 23, "C:\\PFT2")
-        saved = save_and_read(run)
+        back_to_menu(run)
+        saved = run.save_and_read()
     expected = bytearray(record)
     for a in range(last + 1):
-        expected[font_row(4, a):font_row(4, a) + 54] = record[font_row(2, a):font_row(2, a) + 54]
-    expected[directory(4):directory(4) + 65] = record[directory(2):directory(2) + 65]
+        expected[fonts_of(4, a)] = record[fonts_of(2, a)]
+    expected[directory_of(4)] = record[directory_of(2)]
     set_word(expected, PRINTER_AT, 4)
     load_working_copies(expected, 4, last)
     assert_same_record(expected, saved)
@@ -196,32 +198,30 @@ def columns_1_and_4_exchanged(term, zukcfg):
     record = table_record(last, printer)
     with open_table(term, zukcfg, record) as run:
         run.send("Tab")
-        wait_for_cells(run.view, highlight_is(*cells_of(cell(0, 1))), "the cursor on column 1")
+        run.wait_cells(highlight_is(*cells_of(cell(0, 1))), "the cursor on column 1")
         run.send("M-F1")
         marked = [cell(r, 1) for r in range(1, 14)]
-        wait_for_cells(run.view, highlight_is(*cells_of(*marked)),
-                       "column 1 marked by Alt-F1 (tmux M-F1), the cursor's cell in it plain")
+        run.wait_cells(highlight_is(*cells_of(*marked)),
+                       "column 1 marked by Alt-F1 (tmux M-F1), the cursor's cell plain")
         run.send("Tab", "Tab", "Tab")
-        wait_for_cells(run.view, highlight_is(*cells_of(cell(0, 1), *marked, cell(0, 4))),
+        run.wait_cells(highlight_is(*cells_of(cell(0, 1), *marked, cell(0, 4))),
                        "column 1 marked, the cursor on column 4")
         run.send("M-F3")
         run.wait_for(lambda rows: rows[7] == NUMBER_ROW,
                      "numbers 1 5 3 4 2 after Alt-F3 (tmux M-F3)")
         run.wait_text(*cell(0, 1), "ALPHA4  ")
         run.send("M-F2")
-        wait_for_cells(run.view, highlight_is(*cells_of(cell(0, 4))),
+        run.wait_cells(highlight_is(*cells_of(cell(0, 4))),
                        "the mark gone after Alt-F2 (tmux M-F2), the cursor alone")
-        saved = save_and_read(run)
+        back_to_menu(run)
+        saved = run.save_and_read()
     expected = bytearray(record)
     load_working_copies(expected, printer, last)
-    for first, second in ((alphabet(1), alphabet(4)), (126, 129)):
-        size = 94 if first == alphabet(1) else 1
-        expected[first:first + size], expected[second:second + size] = (
-            expected[second:second + size], expected[first:first + size])
-    for p in range(PRINTERS):
-        one, four = font_row(p, 1), font_row(p, 4)
-        expected[one:one + 54], expected[four:four + 54] = (
-            expected[four:four + 54], expected[one:one + 54])
+    swaps = [(slice(alphabet(1), alphabet(2)), slice(alphabet(4), alphabet(5))),
+             (slice(126, 127), slice(129, 130))]
+    swaps += [(fonts_of(p, 1), fonts_of(p, 4)) for p in range(PRINTERS)]
+    for one, four in swaps:
+        expected[one], expected[four] = expected[four], expected[one]
     store_working_copies(expected, printer, last)
     assert_same_record(expected, saved)
 
@@ -254,7 +254,7 @@ def a_spacing_of_200_is_refused(term, zukcfg):
     record[125] = 0x85  # spacing 5, justification off
     with open_table(term, zukcfg, record) as run:
         run.send("Down", "Down")
-        wait_for_cells(run.view, highlight_is(*cells_of(cell(2, 0))), "Char Spacing highlighted")
+        run.wait_cells(highlight_is(*cells_of(cell(2, 0))), "Char Spacing highlighted")
         run.send_text("200")
         run.wait_text(29, 8, "200")
         assert not run.bell_rung(), "the bell rang before the spacing was refused"
@@ -266,7 +266,8 @@ def a_spacing_of_200_is_refused(term, zukcfg):
         run.send("DC", "Enter")
         run.wait_for(lambda rows: rows[24] == "" and rows[8][26:34] == "   12   ",
                      "spacing 12 taken, the message gone")
-        saved = save_and_read(run)
+        back_to_menu(run)
+        saved = run.save_and_read()
     expected = bytearray(record)
     expected[125] = 0x80 | 12
     load_working_copies(expected, 0, 0)

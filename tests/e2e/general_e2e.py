@@ -9,9 +9,9 @@ usage: general_e2e.py TERM ZUKCFG"""
 
 import sys
 
-from screen_cells import ansi_of_pc, highlight_is, wait_for_cells
-from zukcfg_session import (ZukcfgRun, assert_same_record, blank_record,
-                            run_tests, set_text, set_word)
+from screen_cells import ansi_of_pc, highlight_is
+from zukcfg_session import (assert_same_record, back_to_menu, blank_record,
+                            run_tests, set_text, set_word, start_on_menu)
 
 FONT_DIRECTORY = "C:\\ZUK\\FONTS"
 
@@ -55,15 +55,13 @@ COLOUR_LABELS = [
 ]
 FOCUS_MARK = "\u25ba"
 
-MENU_TITLE = (20, 2, "ZUK 3.2 Configuration Utility Main Menu")
 GENERAL_TITLE = (25, 0, "ZUK 3.2 General Configuration")
 COLOUR_TITLE = (16, 2, "ZUK 3.2 Configuration Utility Color Selection Menu")
 
 
-def start(term, zukcfg, record):
-    run = ZukcfgRun(term, zukcfg, args=["conf"], files={"conf.cnf": record})
-    run.wait_text(*MENU_TITLE, "the main menu")
-    return run
+def open_general(run):
+    run.send("1")
+    run.wait_text(*GENERAL_TITLE, "the General Configuration screen")
 
 
 def all_of(*checks):
@@ -120,12 +118,12 @@ def changed_record(record):
 
 
 def walk_general_items(run):
-    wait_for_cells(run.view, highlight_is((10, 6, 64)), "the font directory highlighted")
+    run.wait_cells(highlight_is((10, 6, 64)), "the font directory highlighted")
     run.send_text(FONT_DIRECTORY)
     run.wait_text(10, 6, FONT_DIRECTORY)
     for number, (row, width, keys, shown, _, _, _) in enumerate(GENERAL_ITEMS, 1):
         run.send("Down")
-        wait_for_cells(run.view, highlight_is((60, row, width)),
+        run.wait_cells(highlight_is((60, row, width)),
                        f"general item {number} alone highlighted")
         run.send_text(keys)
         run.wait_text(60, row, shown)
@@ -133,9 +131,9 @@ def walk_general_items(run):
 
 def walk_colour_items(run):
     for row, keys, name, _, value in COLOUR_ITEMS:
-        wait_for_cells(run.view, labels_in(7, 0, row), f"the fixed texts, the focus on row {row}")
+        run.wait_cells(labels_in(7, 0, row), f"the fixed texts, the focus on row {row}")
         run.send_text(keys)
-        wait_for_cells(run.view, text_in(60, row, name, value + 1, 0),
+        run.wait_cells(text_in(60, row, name, value + 1, 0),
                        f"{name} in its own colour")
         run.send("Down")
 
@@ -147,7 +145,7 @@ def step_background(run):
     for key, colour in steps:
         run.send_text(key)
         label = 1 if colour == WHITE else 7
-        wait_for_cells(run.view, all_of(
+        run.wait_cells(all_of(
             background_is(colour),
             text_in(60, BACKGROUND_ROW, BACKGROUND_NAMES[colour], 7, colour),
             labels_in(label, colour, BACKGROUND_ROW),
@@ -158,9 +156,8 @@ def step_background(run):
 
 def every_setting_lands_at_its_offset(term, zukcfg):
     record = blank_record()
-    with start(term, zukcfg, record) as run:
-        run.send("1")
-        run.wait_text(*GENERAL_TITLE, "the General Configuration screen")
+    with start_on_menu(term, zukcfg, record) as run:
+        open_general(run)
         walk_general_items(run)
         run.send("F10")
         run.wait_text(*COLOUR_TITLE, "the Colour Selection screen")
@@ -169,33 +166,27 @@ def every_setting_lands_at_its_offset(term, zukcfg):
         run.send("Escape")
         run.wait_text(*GENERAL_TITLE, "the General Configuration screen again")
         item_9 = {(c, 24) for c in range(60, 68)}
-        wait_for_cells(run.view, all_of(highlight_is((60, 24, 8)), background_is(0, item_9)),
+        run.wait_cells(all_of(highlight_is((60, 24, 8)), background_is(0, item_9)),
                        "black again, item 9 alone highlighted")
-        run.send("Escape")
-        run.wait_text(*MENU_TITLE, "the main menu again")
-        wait_for_cells(run.view, all_of(highlight_is(), background_is(0)),
+        back_to_menu(run)
+        run.wait_cells(all_of(highlight_is(), background_is(0)),
                        "the menu on black, nothing highlighted")
-        run.send("3")
-        run.assert_saved_and_ended()
-        assert_same_record(changed_record(record), run.read("conf.cnf"))
+        assert_same_record(changed_record(record), run.save_and_read())
 
 
 def printer_port_lpt2_then_esc_is_saved(term, zukcfg):
     record = blank_record()
-    with start(term, zukcfg, record) as run:
-        run.send("1")
-        run.wait_text(*GENERAL_TITLE, "the General Configuration screen")
+    with start_on_menu(term, zukcfg, record) as run:
+        open_general(run)
         run.send(*["Down"] * 6)
-        wait_for_cells(run.view, highlight_is((60, 18, 4)), "Printer Port highlighted")
+        run.wait_cells(highlight_is((60, 18, 4)), "Printer Port highlighted")
         run.send_text("+")
         run.wait_text(60, 18, "LPT2")
-        run.send("Escape")
-        run.wait_text(*MENU_TITLE, "the main menu again")
-        wait_for_cells(run.view, highlight_is(), "the menu, nothing highlighted")
-        run.send("3")
-        run.assert_saved_and_ended()
+        back_to_menu(run)
+        run.wait_cells(highlight_is(), "the menu, nothing highlighted")
+        saved = run.save_and_read()
         set_word(record, 101, 1)
-        assert_same_record(record, run.read("conf.cnf"))
+        assert_same_record(record, saved)
 
 
 TESTS = [printer_port_lpt2_then_esc_is_saved, every_setting_lands_at_its_offset]

@@ -9,7 +9,7 @@ import struct
 import sys
 import tempfile
 
-from screen_cells import PaneView
+from screen_cells import PaneView, wait_for_cells
 from tmux_pane import TmuxPane
 from zukcfg_e2e import HEADER, RECORD_SIZE
 
@@ -85,6 +85,10 @@ class ZukcfgRun:
     def wait_for(self, predicate, what):
         return self.pane.wait_for(predicate, f"{what} (under {self.term})")
 
+    def wait_cells(self, check, what):
+        """Waits until check(cells) finds nothing wrong (screen_cells)."""
+        return wait_for_cells(self.view, check, f"{what} (under {self.term})")
+
     def wait_text(self, column, row, text, what=None):
         """Waits until TEXT stands at (COLUMN, ROW)."""
         return self.wait_for(lambda rows: rows[row][column:column + len(text)] == text,
@@ -97,18 +101,40 @@ class ZukcfgRun:
         return next(r for r in rows if r.startswith("EXIT="))[len("EXIT="):]
 
     def assert_terminal_restored(self):
-        with open(self.path("stty.before")) as before, open(self.path("stty.after")) as after:
-            assert before.read() == after.read(), "stty -g differs after the run"
-        shown = self.pane.tmux("display", "-p", "-t", "main", "#{alternate_on} #{cursor_flag}")
-        alternate, cursor = shown.split()
+        before, after = (self.read(f"stty.{when}") for when in ("before", "after"))
+        assert before == after, "stty -g differs after the run"
+        alternate, cursor = self.pane.tmux("display", "-p", "-t", "main",
+                                           "#{alternate_on} #{cursor_flag}").split()
         assert alternate == "0", "left on the alternate screen"
         assert cursor == "1", "the cursor left hidden"
+
+    def save_and_read(self):
+        """Item 3 at the menu: the program ends as it should, and the record
+        it saved to conf.cnf."""
+        self.send("3")
+        self.assert_saved_and_ended()
+        return self.read("conf.cnf")
 
     def assert_saved_and_ended(self):
         """Status 0 and the terminal as it was, after item 3 or 4."""
         status = self.exit_status()
         assert status == "0", f"exit status {status}"
         self.assert_terminal_restored()
+
+
+MENU_TITLE = (20, 2, "ZUK 3.2 Configuration Utility Main Menu")
+
+
+def start_on_menu(term, zukcfg, record):
+    """`zukcfg conf` with RECORD as conf.cnf, once its menu shows."""
+    run = ZukcfgRun(term, zukcfg, args=["conf"], files={"conf.cnf": record})
+    run.wait_text(*MENU_TITLE, "the main menu")
+    return run
+
+
+def back_to_menu(run):
+    run.send("Escape")
+    run.wait_text(*MENU_TITLE, "the main menu again")
 
 
 def blank_record():
@@ -126,10 +152,6 @@ def set_word(record, offset, value):
 
 def set_text(record, offset, text):
     record[offset:offset + len(text) + 1] = text.encode("ascii") + b"\0"
-
-
-def text_at(record, offset):
-    return bytes(record[offset:record.index(0, offset)]).decode("ascii")
 
 
 def assert_same_record(expected, saved):
