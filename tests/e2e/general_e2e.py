@@ -189,7 +189,27 @@ def printer_port_lpt2_then_esc_is_saved(term, zukcfg):
         assert_same_record(record, saved)
 
 
-TESTS = [printer_port_lpt2_then_esc_is_saved, every_setting_lands_at_its_offset]
+# A stored background colour, the colour of the fixed texts on entry.
+ENTRY_BACKGROUNDS = [(WHITE, 1), (3, 7), (15, 7)]
+
+
+def the_stored_background_shows_on_entry(term, zukcfg):
+    for background, label in ENTRY_BACKGROUNDS:
+        record = blank_record()
+        set_word(record, BACKGROUND_OFFSET, background)
+        with start_on_menu(term, zukcfg, record) as run:
+            open_general(run)
+            run.send("F10")
+            run.wait_cells(all_of(background_is(background), labels_in(label, background, 5)),
+                           f"the Colour Selection screen on background {background}")
+            run.send("Escape")
+            run.wait_text(*GENERAL_TITLE, "the General Configuration screen again")
+            run.wait_cells(background_is(0, {(10 + c, 6) for c in range(64)}),
+                           "the General Configuration screen black again")
+
+
+TESTS = [printer_port_lpt2_then_esc_is_saved, every_setting_lands_at_its_offset,
+         the_stored_background_shows_on_entry]
 
 if __name__ == "__main__":
     sys.exit(run_tests(TESTS))
