@@ -4,13 +4,15 @@ tmux's capture-pane leaves out the cells past the last character written
 on a row, however they were coloured since (a terminal type with
 back_color_erase, such as xterm-256color, lets ncurses colour blanks by
 erasing them), so the pane is read through a second tmux whose one pane
-runs a client attached to it: that client draws every cell of the first
-pane, and its terminal type, screen-256color, has no back_color_erase, so
-it draws every cell as a character. Its `capture-pane -e -N` is played
-back here into one look per cell (tmux writes an SGR sequence only where
-the look changes from the cell before, across row ends too). Colours come
-out as terminal colour numbers 0..255 (the 16 ANSI colours as 0..15,
-whichever form the terminal type sent) or None for the terminal's default."""
+runs a client attached to it. That client draws every cell of the first
+pane, on a terminal type without back_color_erase (screen-256color), so
+every coloured cell arrives as a character; only blanks in the default
+colours may still be erased, and a row is filled up with those. Its
+`capture-pane -e -N` is played back here into one look per cell (tmux
+writes an SGR sequence only where the look changes from the cell before,
+across row ends too). Colours come out as terminal colour numbers 0..255
+(the 16 ANSI colours as 0..15, whichever form the terminal type sent) or
+None for the terminal's default."""
 
 import re
 import time
@@ -97,8 +99,8 @@ def parse(captured):
             look = _apply(look, match.group(1))
             position = match.end()
         row += [Cell(ch, look) for ch in line[position:]]
-        rows.append(row)
-    return rows + [[] for _ in range(ROWS - len(rows))]
+        rows.append(row + [Cell(" ", Look())] * (COLUMNS - len(row)))
+    return rows + [[Cell(" ", Look())] * COLUMNS for _ in range(ROWS - len(rows))]
 
 
 class PaneView:
