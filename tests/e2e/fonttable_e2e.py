@@ -114,7 +114,8 @@ def enter_table(run):
 
 def open_table(term, zukcfg, record):
     run = start_on_menu(term, zukcfg, record)
-    enter_table(run)
+    with run.closed_on_failure():
+        enter_table(run)
     return run
 
 

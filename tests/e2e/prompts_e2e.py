@@ -26,7 +26,8 @@ def marked_record():
 
 def start(term, zukcfg, files=None):
     run = ZukcfgRun(term, zukcfg, files=files)
-    run.wait_for(lambda rows: rows[9] == INPUT_PROMPT, "the input prompt")
+    with run.closed_on_failure():
+        run.wait_for(lambda rows: rows[9] == INPUT_PROMPT, "the input prompt")
     return run
 
 

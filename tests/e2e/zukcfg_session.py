@@ -3,6 +3,7 @@ its own, started by a wrapper that keeps `stty -g` before and after and
 prints the exit status on the pane; settings records as bytes; and the
 loop that runs a file's tests and reports each by name."""
 
+import contextlib
 import os
 import shlex
 import struct
@@ -48,6 +49,16 @@ class ZukcfgRun:
             self._view.close()
         self.pane.close()
         self.dir.cleanup()
+
+    @contextlib.contextmanager
+    def closed_on_failure(self):
+        """For the steps before a with block takes the run over: a failing
+        one ends the run's tmux servers before the failure goes on."""
+        try:
+            yield self
+        except BaseException:
+            self.__exit__()
+            raise
 
     @property
     def view(self):
@@ -128,7 +139,8 @@ MENU_TITLE = (20, 2, "ZUK 3.2 Configuration Utility Main Menu")
 def start_on_menu(term, zukcfg, record):
     """`zukcfg conf` with RECORD as conf.cnf, once its menu shows."""
     run = ZukcfgRun(term, zukcfg, args=["conf"], files={"conf.cnf": record})
-    run.wait_text(*MENU_TITLE, "the main menu")
+    with run.closed_on_failure():
+        run.wait_text(*MENU_TITLE, "the main menu")
     return run
 
 
