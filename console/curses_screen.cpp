@@ -63,8 +63,8 @@ std::unique_ptr<CursesScreen> CursesScreen::open(int input_fd, int output_fd,
         return nullptr;
     }
     set_term(handles->screen);
-    // Raw: Ctrl-C, Ctrl-Z, Ctrl-S and Ctrl-Q arrive as bytes; CR stays CR
-    // (Enter) and LF stays LF (Ctrl-Enter).
+    // Raw: Ctrl-C, Ctrl-Z, Ctrl-S and Ctrl-Q arrive as bytes; CR and LF
+    // stay as they were sent.
     raw();
     noecho();
     nonl();

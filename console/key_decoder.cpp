@@ -20,14 +20,18 @@ Input plain_input(std::uint8_t byte, bool backspace_is_ctrl_h) {
     switch (byte) {
         case 0x0C: return {Input::Kind::repaint, {}};
         case 0x1A: return {Input::Kind::suspend, {}};
+        // LF: what tmux sends for the keypad's Enter, and what Ctrl-J and
+        // the line ends of pasted text send. Most terminals send CR for
+        // Ctrl-Enter as for Enter, so LF is Enter too.
+        case 0x0A: return key_input({13, scan::enter});
         case 0x7F: return key_input({8, scan::backspace});
         case 0x08:
             return key_input(backspace_is_ctrl_h ? Keystroke{8, scan::backspace}
                                                  : Keystroke{8, scan::h});
         default: break;
     }
-    // National characters carry no scan code; Enter (0x0D), Ctrl-Enter
-    // (0x0A), Tab and the Ctrl letters get theirs from the US layout.
+    // National characters carry no scan code; Enter (0x0D), Tab and the
+    // Ctrl letters get theirs from the US layout.
     return key_input({byte, scan_code_of_char(byte)});
 }
 

@@ -244,7 +244,7 @@ std::ostream& operator<<(std::ostream& out, const ByteCase& c) { return out << c
 
 const ByteCase single_bytes[] = {
     {"CR is Enter", "\r", key(13, 28)},
-    {"LF is Ctrl-Enter", "\n", key(10, 28)},
+    {"LF (tmux's keypad Enter, Ctrl-J) is Enter", "\n", key(13, 28)},
     {"HT is Tab", "\t", key(9, 15)},
     {"DEL is Backspace", "\x7f", key(8, 14)},
     {"BS is Ctrl-H", "\x08", key(8, 35)},

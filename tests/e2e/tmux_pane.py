@@ -45,7 +45,8 @@ class TmuxPane:
         self.tmux("send-keys", "-t", "main", *keys)
 
     def send_text(self, text):
-        self.tmux("send-keys", "-t", "main", "-l", text)
+        # "--": a text such as "-" or "--" is typed, not taken for flags.
+        self.tmux("send-keys", "-t", "main", "-l", "--", text)
 
     def rows(self):
         """The 25 rows of the pane, trailing blanks taken off."""
