@@ -162,14 +162,47 @@ void Renderer::render(const TextMode& text_mode) {
     // Hidden before the update and shown after it, so the cursor is never
     // seen travelling.
     if (look == CursorLook::hidden) show_cursor(look);
-    if (all_stale_) start_afresh();
-    for (int row = 0; row < screen_rows; ++row) draw_row(row);
+    draw_changes();
     if (look != CursorLook::hidden) {
         out_.move_to(text_mode.cursor_column(), text_mode.cursor_row());
         show_cursor(look);
     }
     for (; bells_sounded_ < text_mode.bells(); ++bells_sounded_) out_.append(bell_);
     out_.flush(output_fd_);
+}
+
+void Renderer::draw_changes() {
+    if (all_stale_) {
+        start_afresh();
+        draw_rows();
+        return;
+    }
+    const auto changed = std::ranges::count_if(
+        wanted_, [this, i = std::size_t{0}](const Shown& cell) mutable {
+            return cell != shown_[i++];
+        });
+    // Few changes are always cheaper drawn as they are.
+    constexpr std::ptrdiff_t few = screen_columns * screen_rows / 8;
+    if (changed < few) {
+        draw_rows();
+        return;
+    }
+    const TerminalOutput::Mark mark = out_.mark();
+    const Page before = shown_;
+    draw_rows();
+    const std::size_t changes_only = out_.bytes_since(mark);
+    out_.rewind(mark);
+    shown_ = before;
+    start_afresh();
+    draw_rows();
+    if (out_.bytes_since(mark) <= changes_only) return;
+    out_.rewind(mark);
+    shown_ = before;
+    draw_rows();
+}
+
+void Renderer::draw_rows() {
+    for (int row = 0; row < screen_rows; ++row) draw_row(row);
 }
 
 // Clears the terminal in the most common blank where erasing can make it,

@@ -64,6 +64,10 @@ private:
     [[nodiscard]] Pen pen_for(const Shown& cell) const;
     [[nodiscard]] bool erasable(const Shown& cell) const;
     void start_afresh();
+    // The changed cells, or, where that is shorter, everything after a
+    // clear.
+    void draw_changes();
+    void draw_rows();
     void draw_row(int row);
     // Erases the blanks from column on where that is cheaper than writing
     // them; the column after them, or column itself when not.

@@ -268,6 +268,13 @@ bool TerminalOutput::clear() {
     return true;
 }
 
+void TerminalOutput::rewind(const Mark& mark) {
+    out_.resize(mark.size);
+    column_ = mark.column;
+    row_ = mark.row;
+    pen_ = mark.pen;
+}
+
 void TerminalOutput::flush(int fd) {
     std::size_t done = 0;
     while (done < out_.size()) {

@@ -71,6 +71,20 @@ public:
     // The whole terminal; false where the terminal cannot.
     bool clear();
 
+    // A point to come back to: what was collected and the terminal's state
+    // then; rewinding drops what came after it.
+    struct Mark {
+        std::size_t size;
+        std::optional<int> column;
+        std::optional<int> row;
+        std::optional<Pen> pen;
+    };
+    [[nodiscard]] Mark mark() const { return {out_.size(), column_, row_, pen_}; }
+    [[nodiscard]] std::size_t bytes_since(const Mark& mark) const {
+        return out_.size() - mark.size;
+    }
+    void rewind(const Mark& mark);
+
     // Anything else (cursor styles, bells, the alternate screen).
     void append(std::string_view bytes) { out_ += bytes; }
 
