@@ -13,16 +13,10 @@ namespace {
 
 constexpr std::size_t unavailable = std::numeric_limits<std::size_t>::max() / 4;
 
-std::string expand(const std::string& format, int first) {
-    if (format.empty()) return {};
-    const char* text = tiparm(format.c_str(), first);
-    return text == nullptr ? std::string() : std::string(text);
-}
+const std::string& expand(const CachedFormat& format, int first) { return format(first); }
 
-std::string expand(const std::string& format, int first, int second) {
-    if (format.empty()) return {};
-    const char* text = tiparm(format.c_str(), first, second);
-    return text == nullptr ? std::string() : std::string(text);
+const std::string& expand(const CachedFormat& format, int first, int second) {
+    return format(first, second);
 }
 
 bool tiflag(const char* capability) { return tigetflag(capability) > 0; }
@@ -72,24 +66,24 @@ std::string repeated(const std::string& piece, int count) {
 }  // namespace
 
 TerminalOutput::TerminalOutput()
-    : cursor_address_(terminfo_string("cup")),
-      column_address_(terminfo_string("hpa")),
-      row_address_(terminfo_string("vpa")),
-      right_(terminfo_string("cuf")),
-      left_(terminfo_string("cub")),
-      up_(terminfo_string("cuu")),
-      down_(terminfo_string("cud")),
+    : cursor_address_(CachedFormat(terminfo_string("cup"))),
+      column_address_(CachedFormat(terminfo_string("hpa"))),
+      row_address_(CachedFormat(terminfo_string("vpa"))),
+      right_(CachedFormat(terminfo_string("cuf"))),
+      left_(CachedFormat(terminfo_string("cub"))),
+      up_(CachedFormat(terminfo_string("cuu"))),
+      down_(CachedFormat(terminfo_string("cud"))),
       left1_(terminfo_string("cub1")),
       up1_(terminfo_string("cuu1")),
       carriage_return_(terminfo_string("cr")),
       erase_line_(terminfo_string("el")),
-      erase_chars_(terminfo_string("ech")),
+      erase_chars_(CachedFormat(terminfo_string("ech"))),
       clear_(terminfo_string("clear")),
       attributes_off_(terminfo_string("sgr0")),
       bold_(terminfo_string("bold")),
       reverse_(terminfo_string("rev")),
-      foreground_(terminfo_string("setaf")),
-      background_(terminfo_string("setab")),
+      foreground_(CachedFormat(terminfo_string("setaf"))),
+      background_(CachedFormat(terminfo_string("setab"))),
       line_drawing_on_(terminfo_string("smacs")),
       line_drawing_off_(terminfo_string("rmacs")),
       back_colour_erase_(tiflag("bce")),
@@ -98,7 +92,7 @@ TerminalOutput::TerminalOutput()
     ansi_attributes_ = (plain_off == "\x1b[m" || plain_off == "\x1b[0m") &&
                        bold_ == "\x1b[1m" && reverse_ == "\x1b[7m";
     for (int colour = 0; colour < 16 && ansi_attributes_; ++colour) {
-        for (const std::string* format : {&foreground_, &background_}) {
+        for (const CachedFormat* format : {&foreground_, &background_}) {
             if (!format->empty() && !is_sgr(expand(*format, colour))) {
                 ansi_attributes_ = false;
             }
@@ -176,7 +170,7 @@ void TerminalOutput::move_to(int column, int row) {
 
 // ---------------------------------------------------------------- pens
 
-std::string TerminalOutput::colour_sequence(const std::string& format, int colour) const {
+std::string TerminalOutput::colour_sequence(const CachedFormat& format, int colour) {
     return colour < 0 ? std::string() : expand(format, colour);
 }
 
@@ -255,7 +249,7 @@ void TerminalOutput::put_glyph(std::string_view bytes) {
 }
 
 std::size_t TerminalOutput::erase_cost(int count) const {
-    return erase_chars_.empty() ? unavailable : expand(erase_chars_, count).size();
+    return erase_chars_.empty() ? unavailable : erase_chars_(count).size();
 }
 
 void TerminalOutput::erase(int count) { out_ += expand(erase_chars_, count); }

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/cached_format.h"
+
 namespace zukcfg::console {
 
 // How text is drawn: colours -1 for the terminal's default.
@@ -95,29 +97,29 @@ private:
     [[nodiscard]] std::string move_sequence(int column, int row) const;
     [[nodiscard]] std::string pen_sequence(const std::optional<Pen>& from,
                                            const Pen& to) const;
-    [[nodiscard]] std::string colour_sequence(const std::string& format, int colour) const;
+    [[nodiscard]] static std::string colour_sequence(const CachedFormat& format, int colour);
     [[nodiscard]] std::string ansi_parameters(const Pen& from, const Pen& to,
                                               bool reset) const;
 
     // The capabilities, padding taken out.
-    std::string cursor_address_;
-    std::string column_address_;
-    std::string row_address_;
-    std::string right_;
-    std::string left_;
-    std::string up_;
-    std::string down_;
+    CachedFormat cursor_address_;
+    CachedFormat column_address_;
+    CachedFormat row_address_;
+    CachedFormat right_;
+    CachedFormat left_;
+    CachedFormat up_;
+    CachedFormat down_;
     std::string left1_;
     std::string up1_;
     std::string carriage_return_;
     std::string erase_line_;
-    std::string erase_chars_;
+    CachedFormat erase_chars_;
     std::string clear_;
     std::string attributes_off_;
     std::string bold_;
     std::string reverse_;
-    std::string foreground_;
-    std::string background_;
+    CachedFormat foreground_;
+    CachedFormat background_;
     std::string line_drawing_on_;
     std::string line_drawing_off_;
     bool back_colour_erase_ = false;
