@@ -73,6 +73,7 @@ TerminalOutput::TerminalOutput()
       left_(CachedFormat(terminfo_string("cub"))),
       up_(CachedFormat(terminfo_string("cuu"))),
       down_(CachedFormat(terminfo_string("cud"))),
+      right1_(terminfo_string("cuf1")),
       left1_(terminfo_string("cub1")),
       up1_(terminfo_string("cuu1")),
       carriage_return_(terminfo_string("cr")),
@@ -133,6 +134,7 @@ std::string TerminalOutput::move_sequence(int column, int row) const {
         if (from) {
             const int distance = column - *from;
             if (distance > 0) way.offer(expand(right_, distance));
+            if (distance == 1) way.offer(right1_);
             if (distance < 0) {
                 way.offer(expand(left_, -distance));
                 if (distance >= -4) way.offer(repeated(left1_, -distance));

@@ -109,6 +109,7 @@ private:
     CachedFormat left_;
     CachedFormat up_;
     CachedFormat down_;
+    std::string right1_;
     std::string left1_;
     std::string up1_;
     std::string carriage_return_;

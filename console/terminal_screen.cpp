@@ -3,6 +3,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "console/curses_api.h"
@@ -47,8 +48,13 @@ termios raw_modes(termios modes) {
 TerminalScreen::TerminalScreen(std::unique_ptr<Entry> entry, int input_fd, int output_fd,
                                const termios& found)
     : entry_(std::move(entry)), input_fd_(input_fd), output_fd_(output_fd), found_(found) {
-    rows_ = tigetnum("lines");
-    columns_ = tigetnum("cols");
+    // The entry's size (or the classic one) until the terminal tells its own.
+    rows_ = std::max(tigetnum("lines"), 0);
+    columns_ = std::max(tigetnum("cols"), 0);
+    if (rows_ == 0 || columns_ == 0) {
+        rows_ = 24;
+        columns_ = 80;
+    }
     update_size();
 }
 
