@@ -326,7 +326,18 @@ std::size_t Renderer::cost_of_writing(int row, int from, int to) const {
 void Renderer::put_cell(int row, int column) {
     const std::size_t i = index_of(column, row);
     const Shown& cell = wanted_[i];
-    out_.set_pen(pen_for(cell));
+    Pen pen = pen_for(cell);
+    if (is_blank(cell) && pen != out_.pen()) {
+        // A blank before text on its background takes the text's pen: one
+        // change instead of two.
+        for (int next = column + 1; next < screen_columns; ++next) {
+            const Shown& text = wanted_[index_of(next, row)];
+            if (is_blank(text)) continue;
+            if (blank_shows_the_same(text.pen, cell.pen)) pen = text.pen;
+            break;
+        }
+    }
+    out_.set_pen(pen);
     std::string bytes;
     if (utf8_) {
         append_utf8(bytes, cell.glyph);
