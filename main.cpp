@@ -1,6 +1,6 @@
 // zukcfg: edit the settings file of the ZUK word processor.
 #include <csignal>
-#include <iostream>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,16 +46,22 @@ constexpr std::string_view usage =
     "\n"
     "The screens, their keys and the terminal: man zukcfg.\n";
 
+// Standard output through stdio: the C++ streams would take a third of the
+// program's memory for their set-up alone.
+void print(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "--help") {
-        std::cout << usage;
+        print(usage);
         return 0;
     }
     if (!args.empty() && args[0] == "--version") {
-        std::cout << "zukcfg " << zukcfg::version << "\n";
+        print("zukcfg ");
+        print(zukcfg::version);
+        print("\n");
         return 0;
     }
     // A file-size limit must fail the write (and so the save), not kill
@@ -63,5 +69,8 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     TerminalHost host;
     zukcfg::shell::FileOps ops;
-    return zukcfg::shell::run(args, host, ops, std::cout);
+    std::string message;
+    const int status = zukcfg::shell::run(args, host, ops, message);
+    print(message);
+    return status;
 }

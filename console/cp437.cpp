@@ -80,14 +80,23 @@ constexpr LineDrawing line_drawing_glyphs[] = {
     {0x07, '~'}, {0xF9, '~'},
 };
 
+constexpr std::array<Cp437Glyph, 256> make_glyphs() {
+    std::array<Cp437Glyph, 256> glyphs{};
+    for (std::size_t byte = 0; byte < glyphs.size(); ++byte) {
+        glyphs[byte] = {unicode_glyphs[byte], ascii_glyphs[byte], false};
+    }
+    for (const LineDrawing& piece : line_drawing_glyphs) {
+        glyphs[piece.byte] = {unicode_glyphs[piece.byte], piece.acs, true};
+    }
+    return glyphs;
+}
+
+// Looked up for every cell drawn.
+constexpr std::array<Cp437Glyph, 256> glyphs = make_glyphs();
+
 }  // namespace
 
-Cp437Glyph cp437_glyph(std::uint8_t byte) {
-    for (const LineDrawing& piece : line_drawing_glyphs) {
-        if (piece.byte == byte) return {unicode_glyphs[byte], piece.acs, true};
-    }
-    return {unicode_glyphs[byte], ascii_glyphs[byte], false};
-}
+Cp437Glyph cp437_glyph(std::uint8_t byte) { return glyphs[byte]; }
 
 std::optional<std::uint8_t> cp437_byte_of(char32_t character) {
     for (unsigned byte = 0x80; byte <= 0xFF; ++byte) {

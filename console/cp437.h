@@ -12,8 +12,8 @@ namespace zukcfg::console {
 struct Cp437Glyph {
     char32_t unicode;
     // The nearest printable ASCII character, or, where line_drawing is set,
-    // the VT100 alternate-character-set letter of the line piece (ncurses'
-    // ACS_ code), which ncurses itself replaces by ASCII where the terminal
+    // the VT100 alternate-character-set letter of the line piece (curses'
+    // ACS_ code), which the renderer replaces by ASCII where the terminal
     // has no such set.
     char ascii;
     bool line_drawing;

@@ -2,10 +2,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <map>
 
 #include "console/cp437.h"
-#include "console/curses_api.h"
 #include "console/terminfo.h"
 
 namespace zukcfg::console {
@@ -18,6 +19,54 @@ std::size_t index_of(int column, int row) {
     return static_cast<std::size_t>(row * screen_columns + column);
 }
 
+// What ncurses shows for a line piece where the terminal has no such set.
+char ascii_for_line_drawing(char letter) {
+    switch (letter) {
+        case 'q': return '-';
+        case 'x': return '|';
+        case 'a': return ':';
+        case '0': case 'g': return '#';
+        case 'z': return '>';
+        case 'y': return '<';
+        case 'f': return '\'';
+        case '{': return '*';
+        case '~': return 'o';
+        default: return '+';
+    }
+}
+
+std::size_t utf8_length(std::uint32_t code) {
+    if (code < 0x80) return 1;
+    if (code < 0x800) return 2;
+    if (code < 0x10000) return 3;
+    return 4;
+}
+
+void append_utf8(std::string& text, std::uint32_t code) {
+    if (code < 0x80) {
+        text += static_cast<char>(code);
+    } else if (code < 0x800) {
+        text += static_cast<char>(0xC0 | (code >> 6));
+        text += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        text += static_cast<char>(0xE0 | (code >> 12));
+        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (code >> 18));
+        text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+// A blank shows its background (its foreground where reversed) only.
+bool blank_shows_the_same(const Pen& pen, const Pen& blank) {
+    if (pen.reverse != blank.reverse) return false;
+    return blank.reverse ? pen.foreground == blank.foreground
+                         : pen.background == blank.background;
+}
+
 }  // namespace
 
 Renderer::Renderer(ColourDepth depth, bool utf8, int output_fd)
@@ -25,103 +74,304 @@ Renderer::Renderer(ColourDepth depth, bool utf8, int output_fd)
     underline_style_ = terminfo_string("Ss", ss_steady_underline);
     block_style_ = terminfo_string("Ss", ss_steady_block);
     if (!underline_style_.empty()) style_reset_ = terminfo_string("Se");
+    cursor_hidden_ = terminfo_string("civis");
+    cursor_normal_ = terminfo_string("cnorm");
+    cursor_very_visible_ = terminfo_string("cvvis");
+    if (cursor_very_visible_.empty()) cursor_very_visible_ = cursor_normal_;
+    bell_ = terminfo_string("bel");
+    if (bell_.empty()) bell_ = terminfo_string("flash");
+    if (!utf8_ && !terminfo_string("smacs").empty()) {
+        out_.use_line_drawing(true);
+        const std::string pairs = terminfo_string("acsc");
+        for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
+            const auto letter = static_cast<unsigned char>(pairs[i]);
+            if (letter < line_drawing_.size()) line_drawing_[letter] = pairs[i + 1];
+        }
+    }
 }
 
-void Renderer::invalidate() {
-    all_stale_ = true;
-    werase(stdscr);
-}
+void Renderer::set_terminal_size(int columns, int rows) { out_.set_size(columns, rows); }
+
+void Renderer::invalidate() { all_stale_ = true; }
 
 void Renderer::repaint() {
     invalidate();
-    clearok(curscr, TRUE);
+    out_.forget_state();
+}
+
+Renderer::Shown Renderer::shown_of(Cell cell,
+                                   const std::array<std::uint8_t, 16>& palette) const {
+    const Cp437Glyph glyph = cp437_glyph(cell.ch);
+    const CellLook look = look_of(cell.attr, palette, depth_);
+    Shown shown;
+    shown.pen.bold = look.bold;
+    shown.pen.reverse = look.reverse;
+    if (depth_ != ColourDepth::none) {
+        shown.pen.foreground = look.foreground;
+        shown.pen.background = look.background;
+    }
+    if (utf8_) {
+        shown.glyph = glyph.unicode;
+    } else if (!glyph.line_drawing) {
+        shown.glyph = static_cast<unsigned char>(glyph.ascii);
+    } else if (const char piece = line_drawing_[static_cast<unsigned char>(glyph.ascii)]) {
+        shown.glyph = static_cast<unsigned char>(piece);
+        shown.pen.line_drawing = true;
+    } else {
+        shown.glyph = static_cast<unsigned char>(ascii_for_line_drawing(glyph.ascii));
+    }
+    if (is_blank(shown)) {
+        shown.pen.bold = false;
+        shown.pen.line_drawing = false;
+        if (!shown.pen.reverse) shown.pen.foreground = shown.pen.background;
+    }
+    return shown;
+}
+
+Pen Renderer::pen_for(const Shown& cell) const {
+    const std::optional<Pen>& now = out_.pen();
+    if (!is_blank(cell) || !now) return cell.pen;
+    if (blank_shows_the_same(*now, cell.pen)) return *now;
+    // Only the background changes, where that needs no reset.
+    Pen pen = *now;
+    pen.background = cell.pen.background;
+    pen.foreground = cell.pen.reverse ? cell.pen.foreground : pen.foreground;
+    pen.reverse = cell.pen.reverse;
+    return now->reverse && !pen.reverse ? cell.pen : pen;
+}
+
+bool Renderer::erasable(const Shown& cell) const {
+    return is_blank(cell) && !cell.pen.reverse && out_.erases_in(cell.pen.background);
 }
 
 void Renderer::render(const TextMode& text_mode) {
-    if (text_mode.palette() != shown_palette_) all_stale_ = true;
-    for (int row = 0; row < screen_rows; ++row) {
-        for (int column = 0; column < screen_columns; ++column) {
-            const Cell& cell = text_mode.cell(column, row);
-            Cell& shown = shown_[index_of(column, row)];
-            if (all_stale_ || cell != shown) {
-                draw_cell(column, row, cell, text_mode.palette());
-                shown = cell;
-            }
+    const bool recolour = text_mode.palette() != rendered_palette_;
+    for (std::size_t i = 0; i < rendered_.size(); ++i) {
+        const Cell& cell = text_mode.cells()[i];
+        if (all_stale_ || recolour || cell != rendered_[i]) {
+            wanted_[i] = shown_of(cell, text_mode.palette());
+            rendered_[i] = cell;
         }
     }
-    shown_palette_ = text_mode.palette();
-    all_stale_ = false;
+    rendered_palette_ = text_mode.palette();
 
     const bool on_page = text_mode.cursor_column() < screen_columns &&
                          text_mode.cursor_row() < screen_rows;
     const CursorLook look =
         on_page ? cursor_look_of(text_mode.cursor_shape()) : CursorLook::hidden;
-    if (on_page) wmove(stdscr, text_mode.cursor_row(), text_mode.cursor_column());
     // Hidden before the update and shown after it, so the cursor is never
     // seen travelling.
     if (look == CursorLook::hidden) show_cursor(look);
-    wnoutrefresh(stdscr);
-    doupdate();
-    if (look != CursorLook::hidden) show_cursor(look);
-    for (; bells_sounded_ < text_mode.bells(); ++bells_sounded_) beep();
+    draw_changes();
+    if (look != CursorLook::hidden) {
+        out_.move_to(text_mode.cursor_column(), text_mode.cursor_row());
+        show_cursor(look);
+    }
+    for (; bells_sounded_ < text_mode.bells(); ++bells_sounded_) out_.append(bell_);
+    out_.flush(output_fd_);
+}
+
+void Renderer::draw_changes() {
+    if (all_stale_) {
+        start_afresh();
+        draw_rows();
+        return;
+    }
+    const auto changed = std::ranges::count_if(
+        wanted_, [this, i = std::size_t{0}](const Shown& cell) mutable {
+            return cell != shown_[i++];
+        });
+    // Few changes are always cheaper drawn as they are.
+    constexpr std::ptrdiff_t few = screen_columns * screen_rows / 8;
+    if (changed < few) {
+        draw_rows();
+        return;
+    }
+    const TerminalOutput::Mark mark = out_.mark();
+    const Page before = shown_;
+    draw_rows();
+    const std::size_t changes_only = out_.bytes_since(mark);
+    out_.rewind(mark);
+    shown_ = before;
+    start_afresh();
+    draw_rows();
+    if (out_.bytes_since(mark) <= changes_only) return;
+    out_.rewind(mark);
+    shown_ = before;
+    draw_rows();
+}
+
+void Renderer::draw_rows() {
+    for (int row = 0; row < screen_rows; ++row) draw_row(row);
+}
+
+// Clears the terminal in the most common blank where erasing can make it,
+// and takes every cell as that blank.
+void Renderer::start_afresh() {
+    all_stale_ = false;
+    std::map<std::pair<int, bool>, int> blanks;
+    for (const Shown& cell : wanted_) {
+        if (erasable(cell)) ++blanks[{cell.pen.background, cell.pen.reverse}];
+    }
+    Shown blank{' ', Pen{}};
+    Pen pen;
+    if (!blanks.empty()) {
+        const auto most = std::ranges::max_element(
+            blanks, [](const auto& a, const auto& b) { return a.second < b.second; });
+        blank.pen.foreground = blank.pen.background = most->first.first;
+        // Erasing in the pen of the first text on that background leaves
+        // it set for the text.
+        pen = blank.pen;
+        const auto text = std::ranges::find_if(wanted_, [&](const Shown& cell) {
+            return !is_blank(cell) && !cell.pen.reverse &&
+                   cell.pen.background == blank.pen.background;
+        });
+        if (text != wanted_.end()) pen = text->pen;
+    }
+    out_.set_pen(pen);
+    if (!out_.clear()) blank.glyph = unknown_glyph;
+    shown_.fill(blank);
+}
+
+void Renderer::draw_row(int row) {
+    const std::size_t start = index_of(0, row);
+    int first = -1;
+    int last = -1;
+    for (int column = 0; column < screen_columns; ++column) {
+        if (wanted_[start + column] != shown_[start + column]) {
+            if (first < 0) first = column;
+            last = column;
+        }
+    }
+    if (first < 0) return;
+    if (out_.last_cell_scrolls() && row == out_.rows() - 1 && last == out_.columns() - 1) {
+        // Left as it is: drawing it would scroll the terminal.
+        shown_[start + last] = wanted_[start + last];
+        if (--last < first) return;
+    }
+    out_.move_to(first, row);
+    for (int column = first; column <= last;) {
+        const std::size_t i = start + static_cast<std::size_t>(column);
+        if (wanted_[i] == shown_[i]) {
+            // Over the unchanged cells, or past them, whichever is shorter.
+            int next = column;
+            while (wanted_[start + next] == shown_[start + next]) ++next;
+            if (cost_of_writing(row, column, next) <= out_.move_cost(next, row)) {
+                for (; column < next; ++column) put_cell(row, column);
+            } else {
+                out_.move_to(next, row);
+                column = next;
+            }
+            continue;
+        }
+        const int after = erase_blanks(row, column, last);
+        if (after != column) {
+            column = after;
+            if (column <= last) out_.move_to(column, row);
+            continue;
+        }
+        put_cell(row, column++);
+    }
+}
+
+int Renderer::erase_blanks(int row, int column, int last_changed) {
+    const std::size_t start = index_of(0, row);
+    const Shown& blank = wanted_[start + column];
+    if (!erasable(blank)) return column;
+    int end = column;
+    while (end < screen_columns && wanted_[start + end] == blank) ++end;
+    // Only the blanks up to the last changed cell need drawing.
+    const int needed_end = std::min(end, last_changed + 1);
+    const int count = needed_end - column;
+    Pen pen = pen_for(blank);
+    pen.reverse = false;
+    const std::size_t pen_cost = out_.pen_cost(out_.pen(), pen);
+    const std::size_t writing = cost_of_writing(row, column, needed_end);
+    const bool to_the_margin = end == screen_columns && out_.columns() == screen_columns;
+    if (to_the_margin && pen_cost + out_.erase_line_cost() < writing) {
+        out_.set_pen(pen);
+        out_.erase_line();
+        std::fill(shown_.begin() + static_cast<std::ptrdiff_t>(start + column),
+                  shown_.begin() + static_cast<std::ptrdiff_t>(start + end), blank);
+        return end;
+    }
+    const std::size_t moving_on = needed_end > last_changed ? 0 : [&] {
+        // The cursor stays: it has to move past the erased cells.
+        return out_.move_cost(needed_end, row);
+    }();
+    if (pen_cost + out_.erase_cost(count) + moving_on < writing) {
+        out_.set_pen(pen);
+        out_.erase(count);
+        std::fill(shown_.begin() + static_cast<std::ptrdiff_t>(start + column),
+                  shown_.begin() + static_cast<std::ptrdiff_t>(start + needed_end), blank);
+        return needed_end;
+    }
+    return column;
+}
+
+// Writing the cells from..to-1 as they are wanted, from the pen set now.
+std::size_t Renderer::cost_of_writing(int row, int from, int to) const {
+    std::optional<Pen> pen = out_.pen();
+    std::size_t cost = 0;
+    for (int column = from; column < to; ++column) {
+        const Shown& cell = wanted_[index_of(column, row)];
+        Pen next = cell.pen;
+        if (is_blank(cell) && pen && blank_shows_the_same(*pen, cell.pen)) next = *pen;
+        cost += out_.pen_cost(pen, next) + (utf8_ ? utf8_length(cell.glyph) : 1);
+        pen = next;
+    }
+    return cost;
+}
+
+void Renderer::put_cell(int row, int column) {
+    const std::size_t i = index_of(column, row);
+    const Shown& cell = wanted_[i];
+    Pen pen = pen_for(cell);
+    if (is_blank(cell) && pen != out_.pen()) {
+        // A blank before text on its background takes the text's pen: one
+        // change instead of two.
+        for (int next = column + 1; next < screen_columns; ++next) {
+            const Shown& text = wanted_[index_of(next, row)];
+            if (is_blank(text)) continue;
+            if (blank_shows_the_same(text.pen, cell.pen)) pen = text.pen;
+            break;
+        }
+    }
+    out_.set_pen(pen);
+    std::string bytes;
+    if (utf8_) {
+        append_utf8(bytes, cell.glyph);
+    } else {
+        bytes += static_cast<char>(cell.glyph);
+    }
+    out_.put_glyph(bytes);
+    shown_[i] = cell;
 }
 
 void Renderer::show_notice(std::string_view text) {
-    werase(stdscr);
-    mvwaddnstr(stdscr, 0, 0, text.data(), static_cast<int>(text.size()));
+    out_.set_pen(Pen{});
+    out_.clear();
+    for (const char ch : text) out_.put_glyph(std::string_view(&ch, 1));
     show_cursor(CursorLook::hidden);
-    wnoutrefresh(stdscr);
-    doupdate();
+    out_.flush(output_fd_);
     all_stale_ = true;
-}
-
-void Renderer::draw_cell(int column, int row, Cell cell,
-                         const std::array<std::uint8_t, 16>& palette) {
-    const Cp437Glyph glyph = cp437_glyph(cell.ch);
-    const CellLook look = look_of(cell.attr, palette, depth_);
-    attr_t attrs = A_NORMAL;
-    if (look.bold) attrs |= A_BOLD;
-    if (look.reverse) attrs |= A_REVERSE;
-    wchar_t text[2] = {static_cast<wchar_t>(glyph.unicode), L'\0'};
-    if (!utf8_) {
-        text[0] = static_cast<wchar_t>(static_cast<unsigned char>(glyph.ascii));
-        if (glyph.line_drawing) attrs |= A_ALTCHARSET;
-    }
-    const short pair =
-        depth_ == ColourDepth::none ? 0 : pair_for(look.foreground, look.background);
-    cchar_t shown{};
-    setcchar(&shown, text, attrs, pair, nullptr);
-    // The bottom right cell reports ERR (no room to advance) yet is drawn.
-    mvwadd_wch(stdscr, row, column, &shown);
-}
-
-// Pairs are made as colours are first used, so even 63 pairs cover any
-// screen of 8 colours; past the terminal's last pair, its default is used.
-short Renderer::pair_for(int foreground, int background) {
-    short& pair = pairs_[static_cast<std::size_t>(foreground * 16 + background)];
-    if (pair == 0 && next_pair_ < COLOR_PAIRS) {
-        init_pair(next_pair_, static_cast<short>(foreground),
-                  static_cast<short>(background));
-        pair = next_pair_++;
-    }
-    return pair;
 }
 
 void Renderer::show_cursor(CursorLook look) {
     if (cursor_shown_ == look) return;
     cursor_shown_ = look;
     switch (look) {
-        case CursorLook::hidden: curs_set(0); return;
+        case CursorLook::hidden: out_.append(cursor_hidden_); return;
         case CursorLook::underline:
-            curs_set(1);
-            write_out(underline_style_);
+            out_.append(cursor_normal_);
+            out_.append(underline_style_);
             return;
         case CursorLook::block:
             if (block_style_.empty()) {
-                curs_set(2);
+                out_.append(cursor_very_visible_);
             } else {
-                curs_set(1);
-                write_out(block_style_);
+                out_.append(cursor_normal_);
+                out_.append(block_style_);
             }
             return;
     }

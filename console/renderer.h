@@ -1,35 +1,40 @@
-// Shows the emulated adapter through ncurses: each cell as the code page
+// Shows the emulated adapter on the terminal: each cell as the code page
 // 437 glyph of its byte in the look of its attribute, the cursor in its
 // style, and the bells rung since the last time.
 //
-// Only cells that changed since the last render are handed to ncurses,
-// whose refresh then sends the least it can; a palette change, a resize
-// or a repaint hands over all of them. Works on whatever terminal ncurses'
-// current screen is; cursor styles (Ss) are written to output_fd.
+// It keeps what the terminal shows and sends only the cells that differ
+// from it, by the cheapest way the terminal has (TerminalOutput): runs of
+// blanks are erased where that is shorter, a few unchanged cells between
+// changed ones are written over where that is shorter than moving past
+// them, and the attributes stay as the last update left them. A palette
+// change sends only the cells whose look it changed; a resize or a repaint
+// clears the terminal and draws it anew.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "console/cell_look.h"
+#include "console/terminal_output.h"
 #include "console/text_mode.h"
 
 namespace zukcfg::console {
 
 class Renderer {
 public:
-    // After ncurses is set up, with start_color() done for a depth with
-    // colours.
+    // With the terminal's terminfo entry set up.
     Renderer(ColourDepth depth, bool utf8, int output_fd);
 
+    void set_terminal_size(int columns, int rows);
     void render(const TextMode& text_mode);
     // Instead of the screen, one line of text (the terminal is too small).
     void show_notice(std::string_view text);
-    // The next render hands over every cell.
+    // The next render clears the terminal and draws every cell.
     void invalidate();
-    // ... and the terminal is cleared and drawn anew.
+    // ... also when what the terminal shows is not known any more.
     void repaint();
     // The cursor style the terminal has is no longer known (after a stop).
     void forget_cursor() { cursor_shown_.reset(); }
@@ -42,29 +47,59 @@ public:
     [[nodiscard]] const std::string& cursor_style_reset() const { return style_reset_; }
 
 private:
-    void draw_cell(int column, int row, Cell cell,
-                   const std::array<std::uint8_t, 16>& palette);
-    short pair_for(int foreground, int background);
+    // A cell as the terminal shows it: the code point (UTF-8) or byte sent,
+    // and its pen. Blanks keep only what shows of a pen.
+    struct Shown {
+        std::uint32_t glyph = unknown_glyph;
+        Pen pen;
+        friend bool operator==(const Shown&, const Shown&) = default;
+    };
+    static constexpr std::uint32_t unknown_glyph = 0xFFFFFFFF;
+    using Page = std::array<Shown, screen_columns * screen_rows>;
+
+    [[nodiscard]] Shown shown_of(Cell cell, const std::array<std::uint8_t, 16>& palette) const;
+    [[nodiscard]] bool is_blank(const Shown& cell) const { return cell.glyph == ' '; }
+    // The pen to draw a cell in: for a blank, the pen set now where it
+    // shows the same.
+    [[nodiscard]] Pen pen_for(const Shown& cell) const;
+    [[nodiscard]] bool erasable(const Shown& cell) const;
+    void start_afresh();
+    // The changed cells, or, where that is shorter, everything after a
+    // clear.
+    void draw_changes();
+    void draw_rows();
+    void draw_row(int row);
+    // Erases the blanks from column on where that is cheaper than writing
+    // them; the column after them, or column itself when not.
+    int erase_blanks(int row, int column, int last_changed);
+    [[nodiscard]] std::size_t cost_of_writing(int row, int from, int to) const;
+    void put_cell(int row, int column);
     void show_cursor(CursorLook look);
     void write_out(const std::string& bytes) const;
 
     ColourDepth depth_;
     bool utf8_;
     int output_fd_;
+    TerminalOutput out_;
     // The cursor styles by Ss, where the terminal has it.
     std::string underline_style_;
     std::string block_style_;
     std::string style_reset_;
+    std::string cursor_hidden_;
+    std::string cursor_normal_;
+    std::string cursor_very_visible_;
+    std::string bell_;
+    // The terminal's alternate character set by VT100 letter; 0 where it
+    // has none, and the letter's ASCII stand-in is sent instead.
+    std::array<char, 128> line_drawing_{};
 
-    std::array<Cell, screen_columns * screen_rows> shown_{};
-    std::array<std::uint8_t, 16> shown_palette_{};
+    std::array<Cell, screen_columns * screen_rows> rendered_{};
+    std::array<std::uint8_t, 16> rendered_palette_{};
+    Page wanted_{};
+    Page shown_{};
     bool all_stale_ = true;
     unsigned bells_sounded_ = 0;
     std::optional<CursorLook> cursor_shown_;
-    // The colour pair of each foreground/background, allocated as first
-    // needed; 0 for none yet.
-    std::array<short, 256> pairs_{};
-    short next_pair_ = 1;
 };
 
 }  // namespace zukcfg::console

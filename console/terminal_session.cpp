@@ -44,7 +44,7 @@ struct TerminalSession::Parts {
     OwnedFd output;
     termios saved{};
     std::unique_ptr<SignalRelay> relay;
-    std::unique_ptr<CursesScreen> screen;
+    std::unique_ptr<TerminalScreen> screen;
     ColourDepth depth = ColourDepth::none;
     bool utf8 = false;
     std::chrono::milliseconds esc_delay{};
@@ -61,14 +61,15 @@ std::unique_ptr<TerminalSession> TerminalSession::open(const TerminalOptions& op
         why = "not a terminal";
         return nullptr;
     }
-    // Handlers first, so that ncurses installs none of its own.
+    // Handlers first: the emergency restore is there before the terminal
+    // is taken.
     parts.relay =
         SignalRelay::install(parts.input.get(), parts.output.get(), parts.saved, why);
     if (!parts.relay) return nullptr;
     parts.screen =
-        CursesScreen::open(parts.input.get(), parts.output.get(), options.term, why);
+        TerminalScreen::open(parts.input.get(), parts.output.get(), options.term, why);
     if (!parts.screen) return nullptr;
-    parts.depth = parts.screen->start_colours(options.colours_wanted);
+    parts.depth = parts.screen->colours(options.colours_wanted);
     parts.utf8 = options.utf8;
     parts.esc_delay = options.esc_delay;
     text_mode.set_answers(answers_for(parts.depth));
@@ -189,6 +190,7 @@ void TerminalSession::act_on_signal(int signal_number) {
 
 void TerminalSession::check_size() {
     const bool changed = screen_->update_size();
+    renderer_.set_terminal_size(screen_->columns(), screen_->rows());
     const bool too_small =
         screen_->rows() < screen_rows || screen_->columns() < screen_columns;
     if (changed || too_small != too_small_) {

@@ -10,11 +10,11 @@
 #include <optional>
 #include <string>
 
-#include "console/curses_screen.h"
 #include "console/key_decoder.h"
 #include "console/owned_fd.h"
 #include "console/renderer.h"
 #include "console/signal_relay.h"
+#include "console/terminal_screen.h"
 #include "console/terminal.h"
 #include "console/text_mode.h"
 
@@ -51,7 +51,7 @@ private:
     OwnedFd output_;
     termios saved_modes_;
     std::unique_ptr<SignalRelay> relay_;
-    std::unique_ptr<CursesScreen> screen_;
+    std::unique_ptr<TerminalScreen> screen_;
     Renderer renderer_;
     KeyDecoder decoder_;
     std::deque<Keystroke> keys_;

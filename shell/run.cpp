@@ -24,30 +24,30 @@ enum class RunFailure {
     output_name_too_long,
 };
 
-void print_failure(std::ostream& out, RunFailure failure, const std::string& input,
+void print_failure(std::string& message, RunFailure failure, const std::string& input,
                    const std::string& output) {
     switch (failure) {
         case RunFailure::none: break;
         case RunFailure::input_not_found:
-            out << "Input File: " << input << " Not Found!\n";
+            message += "Input File: " + input + " Not Found!\n";
             break;
         case RunFailure::input_not_valid:
-            out << "Input File: " << input << " Is Not a Valid Configuration File!\n";
+            message += "Input File: " + input + " Is Not a Valid Configuration File!\n";
             break;
         case RunFailure::input_bad_extension:
-            out << "Input File: " << input << " has Invalid Extension - Must be CNF!\n";
+            message += "Input File: " + input + " has Invalid Extension - Must be CNF!\n";
             break;
         case RunFailure::output_bad_extension:
-            out << "Output File: " << output << " has Invalid Extension - Must be CNF!\n";
+            message +=
+                "Output File: " + output + " has Invalid Extension - Must be CNF!\n";
             break;
         case RunFailure::input_name_too_long:
-            out << "Input File Name Is Too Long!\n";
+            message += "Input File Name Is Too Long!\n";
             break;
         case RunFailure::output_name_too_long:
-            out << "Output File Name Is Too Long!\n";
+            message += "Output File Name Is Too Long!\n";
             break;
     }
-    out.flush();
 }
 
 // ".cnf" may still be appended to a name; it must fit what the system takes.
@@ -127,16 +127,15 @@ private:
     screen::Screen screen_;
 };
 
-int no_terminal(std::ostream& out, const std::string& why) {
-    out << "zukcfg: " << why << "\n";
-    out.flush();
+int no_terminal(std::string& message, const std::string& why) {
+    message += "zukcfg: " + why + "\n";
     return exit_failure;
 }
 
-int run_with_prompts(ConsoleHost& host, FileOps& ops, std::ostream& out) {
+int run_with_prompts(ConsoleHost& host, FileOps& ops, std::string& message) {
     std::string why;
     console::Console* console = host.open(why);
-    if (console == nullptr) return no_terminal(out, why);
+    if (console == nullptr) return no_terminal(message, why);
     OpenScreen screen(*console);
     Session session(screen.get());
     const std::optional<bool> load_existing = prompt_for_file_names(session, ops);
@@ -149,12 +148,12 @@ int run_with_prompts(ConsoleHost& host, FileOps& ops, std::ostream& out) {
         prepare_record(session.config_image, *load_existing, session.input_name, ops);
     if (failure == RunFailure::none) edit_until_done(session, ops);
     tidy_up(screen.get(), host);
-    print_failure(out, failure, session.input_name, session.output_name);
+    print_failure(message, failure, session.input_name, session.output_name);
     return failure == RunFailure::none ? exit_success : exit_failure;
 }
 
 int run_with_arguments(std::span<const std::string> args, ConsoleHost& host,
-                       FileOps& ops, std::ostream& out) {
+                       FileOps& ops, std::string& message) {
     std::string input;
     std::string output;
     ConfigImage image;
@@ -164,12 +163,12 @@ int run_with_arguments(std::span<const std::string> args, ConsoleHost& host,
         failure = prepare_record(image, true, input, ops);
     }
     if (failure != RunFailure::none) {
-        print_failure(out, failure, input, output);
+        print_failure(message, failure, input, output);
         return exit_failure;
     }
     std::string why;
     console::Console* console = host.open(why);
-    if (console == nullptr) return no_terminal(out, why);
+    if (console == nullptr) return no_terminal(message, why);
     OpenScreen screen(*console);
     Session session(screen.get());
     session.config_image = image;
@@ -183,11 +182,11 @@ int run_with_arguments(std::span<const std::string> args, ConsoleHost& host,
 }  // namespace
 
 int run(std::span<const std::string> args, ConsoleHost& host, FileOps& ops,
-        std::ostream& out) {
-    if (args.empty()) return run_with_prompts(host, ops, out);
+        std::string& message) {
+    if (args.empty()) return run_with_prompts(host, ops, message);
     // Words after the second are ignored, as they always were.
     return run_with_arguments(args.first(std::min<std::size_t>(args.size(), 2)),
-                              host, ops, out);
+                              host, ops, message);
 }
 
 }  // namespace zukcfg::shell

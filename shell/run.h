@@ -27,8 +27,18 @@ inline constexpr int exit_success = 0;
 inline constexpr int exit_failure = 1;
 
 // args are the words after the program's name. The one failure message,
-// if any, goes to out once the screen is given back.
+// if any, is added to message, after the screen is given back.
 int run(std::span<const std::string> args, ConsoleHost& host, FileOps& ops,
-        std::ostream& out);
+        std::string& message);
+
+// The same with the message written to out. (The program itself uses no
+// stream: the C++ streams' set-up would be a third of its memory.)
+inline int run(std::span<const std::string> args, ConsoleHost& host, FileOps& ops,
+               std::ostream& out) {
+    std::string message;
+    const int status = run(args, host, ops, message);
+    out << message << std::flush;
+    return status;
+}
 
 }  // namespace zukcfg::shell

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <thread>
 
+#include "console/cell_look.h"
 #include "console/cp437.h"
 #include "console/us_keyboard.h"
 #include "support/terminal_fixture.h"
@@ -225,6 +226,58 @@ TEST_F(TerminalRendering, EachBellRingsOnceWithTheUpdate) {
     EXPECT_EQ(vt->bells(), 2);
     render(*terminal);
     EXPECT_EQ(vt->bells(), 2);
+}
+
+// Screens of blanks and text in a few attributes, different at each seed.
+void put_busy_screen(TextMode& video, int seed) {
+    constexpr std::uint8_t attrs[] = {0x07, 0x70, 0x1E, 0x4F, 0x07};
+    for (int row = 0; row < screen_rows; ++row) {
+        for (int column = 0; column < screen_columns; ++column) {
+            const int n = (row * 7 + column / (3 + seed % 4) + seed) % 11;
+            video.set_cursor_position(static_cast<std::uint8_t>(column),
+                                      static_cast<std::uint8_t>(row));
+            video.write_cell(n < 5 ? ' ' : static_cast<std::uint8_t>('A' + n + seed % 3),
+                             attrs[(n + row + seed) % 5]);
+        }
+    }
+    video.set_cursor_position(10, 10);
+}
+
+void expect_shown_exactly(const VtScreen& vt, const TextMode& video) {
+    for (int row = 0; row < screen_rows; ++row) {
+        for (int column = 0; column < screen_columns; ++column) {
+            const Cell cell = video.cell(column, row);
+            const CellLook look = look_of(cell.attr, video.palette(), ColourDepth::sixteen);
+            const auto& shown = vt.cell(column, row);
+            ASSERT_EQ(shown.ch, cp437_glyph(cell.ch).unicode) << column << "," << row;
+            ASSERT_EQ(shown.background, look.background) << column << "," << row;
+            if (cell.ch != ' ') {
+                ASSERT_EQ(shown.foreground, look.foreground) << column << "," << row;
+            }
+        }
+    }
+}
+
+// Erasing, writing over unchanged cells and clearing for a big change
+// must still end on exactly the wanted screen, with and without bce.
+TEST_F(TerminalRendering, EveryUpdateEndsOnExactlyTheWantedScreen) {
+    for (const char* term : {"xterm-256color", "screen-256color"}) {
+        SCOPED_TRACE(term);
+        reopen_pty(25, 80);
+        auto terminal = open_terminal({.term = term});
+        TextMode& video = terminal->text_mode();
+        for (int seed = 0; seed < 6; ++seed) {
+            put_busy_screen(video, seed);
+            render(*terminal);
+            expect_shown_exactly(*vt, video);
+            // A few cells only.
+            put_text(video, 30 + seed, 12, "Zz", 0x1E);
+            put_text(video, 70, 24 - seed, "  ", 0x07);
+            render(*terminal);
+            expect_shown_exactly(*vt, video);
+        }
+        EXPECT_TRUE(vt->unknown().empty()) << vt->unknown().front();
+    }
 }
 
 TEST_F(TerminalRendering, CtrlLDrawsEverythingAnew) {

@@ -1,0 +1,285 @@
+#include "console/terminal_output.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <limits>
+
+#include "console/curses_api.h"
+#include "console/terminfo.h"
+
+namespace zukcfg::console {
+namespace {
+
+constexpr std::size_t unavailable = std::numeric_limits<std::size_t>::max() / 4;
+
+const std::string& expand(const CachedFormat& format, int first) { return format(first); }
+
+const std::string& expand(const CachedFormat& format, int first, int second) {
+    return format(first, second);
+}
+
+bool tiflag(const char* capability) { return tigetflag(capability) > 0; }
+
+// "\e[...m" with digits and semicolons between.
+bool is_sgr(std::string_view text) {
+    if (text.size() < 3 || text.substr(0, 2) != "\x1b[" || text.back() != 'm') return false;
+    return text.substr(2, text.size() - 3).find_first_not_of("0123456789;") ==
+           std::string_view::npos;
+}
+
+std::string without(std::string text, const std::string& part) {
+    if (part.empty()) return text;
+    const std::size_t at = text.find(part);
+    if (at != std::string::npos) text.erase(at, part.size());
+    return text;
+}
+
+// The shortest of the ways offered; a missing capability offers none.
+struct Shortest {
+    std::string text;
+    bool found = false;
+    void offer(std::string candidate) {
+        if (candidate.empty()) return;
+        if (!found || candidate.size() < text.size()) text = std::move(candidate);
+        found = true;
+    }
+    void offer(const Shortest& other) {
+        if (!other.found) return;
+        if (!found || other.text.size() < text.size()) text = other.text;
+        found = true;
+    }
+};
+
+// Both parts, or nothing when either is missing.
+std::string with_prefix(const std::string& first, const std::string& second) {
+    return first.empty() || second.empty() ? std::string() : first + second;
+}
+
+std::string repeated(const std::string& piece, int count) {
+    std::string text;
+    if (piece.empty()) return text;
+    for (int i = 0; i < count; ++i) text += piece;
+    return text;
+}
+
+}  // namespace
+
+TerminalOutput::TerminalOutput()
+    : cursor_address_(CachedFormat(terminfo_string("cup"))),
+      column_address_(CachedFormat(terminfo_string("hpa"))),
+      row_address_(CachedFormat(terminfo_string("vpa"))),
+      right_(CachedFormat(terminfo_string("cuf"))),
+      left_(CachedFormat(terminfo_string("cub"))),
+      up_(CachedFormat(terminfo_string("cuu"))),
+      down_(CachedFormat(terminfo_string("cud"))),
+      right1_(terminfo_string("cuf1")),
+      left1_(terminfo_string("cub1")),
+      up1_(terminfo_string("cuu1")),
+      carriage_return_(terminfo_string("cr")),
+      erase_line_(terminfo_string("el")),
+      erase_chars_(CachedFormat(terminfo_string("ech"))),
+      clear_(terminfo_string("clear")),
+      attributes_off_(terminfo_string("sgr0")),
+      bold_(terminfo_string("bold")),
+      reverse_(terminfo_string("rev")),
+      foreground_(CachedFormat(terminfo_string("setaf"))),
+      background_(CachedFormat(terminfo_string("setab"))),
+      line_drawing_on_(terminfo_string("smacs")),
+      line_drawing_off_(terminfo_string("rmacs")),
+      back_colour_erase_(tiflag("bce")),
+      last_cell_scrolls_(tiflag("am") && !tiflag("xenl")) {
+    const std::string plain_off = without(attributes_off_, line_drawing_off_);
+    ansi_attributes_ = (plain_off == "\x1b[m" || plain_off == "\x1b[0m") &&
+                       bold_ == "\x1b[1m" && reverse_ == "\x1b[7m";
+    for (int colour = 0; colour < 16 && ansi_attributes_; ++colour) {
+        for (const CachedFormat* format : {&foreground_, &background_}) {
+            if (!format->empty() && !is_sgr(expand(*format, colour))) {
+                ansi_attributes_ = false;
+            }
+        }
+    }
+}
+
+void TerminalOutput::set_size(int columns, int rows) {
+    columns_ = columns;
+    rows_ = rows;
+}
+
+void TerminalOutput::forget_state() {
+    column_.reset();
+    row_.reset();
+    pen_.reset();
+}
+
+// ---------------------------------------------------------------- moves
+
+std::string TerminalOutput::move_sequence(int column, int row) const {
+    if (column_ == column && row_ == row) return {};
+    Shortest best;
+    best.offer(expand(cursor_address_, row, column));
+
+    // Along the row, from a known or unknown column.
+    const auto horizontal = [&](std::optional<int> from) {
+        Shortest way;
+        if (from == column) {
+            way.found = true;
+            return way;
+        }
+        way.offer(expand(column_address_, column));
+        if (column == 0) way.offer(carriage_return_);
+        if (column > 0 && !carriage_return_.empty()) {
+            way.offer(with_prefix(carriage_return_, expand(right_, column)));
+        }
+        if (from) {
+            const int distance = column - *from;
+            if (distance > 0) way.offer(expand(right_, distance));
+            if (distance == 1) way.offer(right1_);
+            if (distance < 0) {
+                way.offer(expand(left_, -distance));
+                if (distance >= -4) way.offer(repeated(left1_, -distance));
+            }
+        }
+        return way;
+    };
+
+    if (row_ == row) {
+        best.offer(horizontal(column_));
+    } else if (row_) {
+        Shortest vertical;
+        vertical.offer(expand(row_address_, row));
+        const int distance = row - *row_;
+        if (distance > 0) vertical.offer(expand(down_, distance));
+        if (distance < 0) {
+            vertical.offer(expand(up_, -distance));
+            if (distance >= -2) vertical.offer(repeated(up1_, -distance));
+        }
+        const Shortest across = horizontal(column_);
+        if (vertical.found && across.found) best.offer(vertical.text + across.text);
+    }
+    return best.text;
+}
+
+std::size_t TerminalOutput::move_cost(int column, int row) const {
+    return move_sequence(column, row).size();
+}
+
+void TerminalOutput::move_to(int column, int row) {
+    out_ += move_sequence(column, row);
+    column_ = column;
+    row_ = row;
+}
+
+// ---------------------------------------------------------------- pens
+
+std::string TerminalOutput::colour_sequence(const CachedFormat& format, int colour) {
+    return colour < 0 ? std::string() : expand(format, colour);
+}
+
+// The parameters of one SGR sequence from one pen to the other.
+std::string TerminalOutput::ansi_parameters(const Pen& from, const Pen& to,
+                                            bool reset) const {
+    std::string parameters;
+    const auto add = [&](std::string_view parameter) {
+        if (!parameters.empty() || reset) parameters += ';';
+        parameters += parameter;
+    };
+    const auto inner = [](const std::string& sequence) {
+        return std::string_view(sequence).substr(2, sequence.size() - 3);
+    };
+    if (to.bold && (reset || !from.bold)) add("1");
+    if (to.reverse && (reset || !from.reverse)) add("7");
+    if (to.foreground >= 0 && (reset || from.foreground != to.foreground)) {
+        add(inner(expand(foreground_, to.foreground)));
+    }
+    if (to.background >= 0 && (reset || from.background != to.background)) {
+        add(inner(expand(background_, to.background)));
+    }
+    return parameters;
+}
+
+std::string TerminalOutput::pen_sequence(const std::optional<Pen>& known,
+                                         const Pen& to) const {
+    if (known == to) return {};
+    const Pen from = known.value_or(Pen{});
+    const bool reset = !known || (from.bold && !to.bold) || (from.reverse && !to.reverse) ||
+                       (from.foreground >= 0 && to.foreground < 0) ||
+                       (from.background >= 0 && to.background < 0);
+    std::string sequence;
+    const bool line_drawing_known = known.has_value();
+    bool line_drawing = from.line_drawing;
+    if (ansi_attributes_) {
+        const std::string parameters = ansi_parameters(from, to, reset);
+        if (reset || !parameters.empty()) sequence = "\x1b[" + parameters + "m";
+    } else {
+        if (reset) {
+            sequence += attributes_off_;
+            if (!line_drawing_off_.empty() &&
+                attributes_off_.find(line_drawing_off_) != std::string::npos) {
+                line_drawing = false;
+            }
+        }
+        if (to.bold && (reset || !from.bold)) sequence += bold_;
+        if (to.reverse && (reset || !from.reverse)) sequence += reverse_;
+        if (reset || from.foreground != to.foreground) {
+            sequence += colour_sequence(foreground_, to.foreground);
+        }
+        if (reset || from.background != to.background) {
+            sequence += colour_sequence(background_, to.background);
+        }
+    }
+    if (line_drawing_used_ && (!line_drawing_known || line_drawing != to.line_drawing)) {
+        sequence += to.line_drawing ? line_drawing_on_ : line_drawing_off_;
+    }
+    return sequence;
+}
+
+void TerminalOutput::set_pen(const Pen& pen) {
+    out_ += pen_sequence(pen_, pen);
+    pen_ = pen;
+}
+
+// ---------------------------------------------------------------- text
+
+void TerminalOutput::put_glyph(std::string_view bytes) {
+    out_ += bytes;
+    if (column_) {
+        *column_ += 1;
+        // Past the last column the terminal waits to wrap.
+        if (*column_ >= columns_) column_.reset();
+    }
+}
+
+std::size_t TerminalOutput::erase_cost(int count) const {
+    return erase_chars_.empty() ? unavailable : erase_chars_(count).size();
+}
+
+void TerminalOutput::erase(int count) { out_ += expand(erase_chars_, count); }
+
+bool TerminalOutput::clear() {
+    if (clear_.empty()) return false;
+    out_ += clear_;
+    column_ = 0;
+    row_ = 0;
+    return true;
+}
+
+void TerminalOutput::rewind(const Mark& mark) {
+    out_.resize(mark.size);
+    column_ = mark.column;
+    row_ = mark.row;
+    pen_ = mark.pen;
+}
+
+void TerminalOutput::flush(int fd) {
+    std::size_t done = 0;
+    while (done < out_.size()) {
+        const ssize_t put = ::write(fd, out_.data() + done, out_.size() - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) break;
+        done += static_cast<std::size_t>(put);
+    }
+    out_.clear();
+}
+
+}  // namespace zukcfg::console
