@@ -45,8 +45,7 @@ void draw_alphabet_column(Session& session, int alphabet) {
 }  // namespace
 
 void put_text_at(screen::Screen& screen, ScreenPoint at, std::string_view text) {
-    screen::set_cursor(screen, at.column, at.row);
-    screen::put_text(screen, text);
+    screen::put_text_at(screen, at.column, at.row, text);
 }
 
 void draw_font_table(Session& session) {

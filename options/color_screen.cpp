@@ -27,28 +27,23 @@ constexpr int indented_label_column = 12;
 constexpr int last_item = color_item_count - 1;
 constexpr int background_item = last_item;
 
-void put_at(Screen& screen, int column, int row, std::string_view text, int attr) {
-    set_cursor(screen, column, row);
-    put_text_attr(screen, text, attr);
-}
-
 }  // namespace
 
 void draw_color_screen(shell::Session& session, int attr, bool draw_values) {
     Screen& screen = session.screen;
-    put_at(screen, 0, 0, "File: ", attr);
+    put_text_attr_at(screen, 0, 0, "File: ", attr);
     put_text_attr(screen, session.output_name, attr);
-    put_at(screen, title_column, title_row, title, attr);
+    put_text_attr_at(screen, title_column, title_row, title, attr);
     for (int item = 0; item < color_item_count; ++item) {
         const option_field& field = color_field(item);
         if (item == 1) {
-            put_at(screen, label_column, field.label_row - 2, heading, attr);
+            put_text_attr_at(screen, label_column, field.label_row - 2, heading, attr);
         }
-        put_at(screen, item == 0 ? label_column : indented_label_column,
+        put_text_attr_at(screen, item == 0 ? label_column : indented_label_column,
                field.label_row, color_labels[static_cast<std::size_t>(item)], attr);
         if (draw_values) {
             const int value = session.config_image.word(general::color(item));
-            put_at(screen, field.value_column, field.value_row,
+            put_text_attr_at(screen, field.value_column, field.value_row,
                    choice_text(field.choices, value),
                    name_attr(value, field.max_index, item == background_item));
         }

@@ -19,15 +19,9 @@ using namespace screen;
 namespace general = shell::general;
 using shell::ConfigImage;
 
-struct ScreenText {
-    int column;
-    int row;
-    std::string_view text;
-};
-
 // Written after the file name, so a name longer than 19 characters is
 // overwritten by the title.
-constexpr ScreenText fixed_texts[] = {
+constexpr PlacedText fixed_texts[] = {
     {25, 0, "ZUK 3.2 General Configuration"},
     {5, 2, "Use +, -, and Arrow Keys to select options. ESC to return to Main Menu."},
     {21, 3, "Hit the F10 Key to Select Screen Colors"},
@@ -74,19 +68,15 @@ void draw_general_screen(shell::Session& session) {
     clear_screen(screen);
     // The colour screen may have left colour 0 showing another colour.
     set_palette_register(screen, default_palette[0], 0);
-    set_cursor(screen, 0, 0);
-    put_text(screen, "File: ");
+    put_text_at(screen, 0, 0, "File: ");
     put_text(screen, session.output_name);
-    for (const ScreenText& text : fixed_texts) {
-        set_cursor(screen, text.column, text.row);
-        put_text(screen, text.text);
-    }
+    put_texts(screen, fixed_texts);
     for (int item = 0; item < general_item_count; ++item) {
         const option_field& field = general_field(item);
-        set_cursor(screen, label_column, field.label_row);
-        put_text(screen, general_labels[static_cast<std::size_t>(item)]);
-        set_cursor(screen, field.value_column, field.value_row);
-        put_text(screen, value_text(session.config_image, item));
+        put_text_at(screen, label_column, field.label_row,
+                    general_labels[static_cast<std::size_t>(item)]);
+        put_text_at(screen, field.value_column, field.value_row,
+                    value_text(session.config_image, item));
     }
 }
 

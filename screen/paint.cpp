@@ -24,6 +24,23 @@ void put_text_attr(Screen& screen, std::string_view text, int attr) {
     }
 }
 
+void put_text_at(Screen& screen, int column, int row, std::string_view text) {
+    set_cursor(screen, column, row);
+    put_text(screen, text);
+}
+
+void put_text_attr_at(Screen& screen, int column, int row, std::string_view text,
+                      int attr) {
+    set_cursor(screen, column, row);
+    put_text_attr(screen, text, attr);
+}
+
+void put_texts(Screen& screen, std::span<const PlacedText> texts) {
+    for (const PlacedText& placed : texts) {
+        put_text_at(screen, placed.column, placed.row, placed.text);
+    }
+}
+
 void set_cursor_style(Screen& screen, int mode) {
     CursorStyleState& state = screen.cursor_style;
     if (state.cursor_shape_saved == 0) {

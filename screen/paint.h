@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "screen/screen.h"
@@ -18,6 +19,19 @@ inline constexpr std::int16_t CURSOR_HIDDEN = -1;
 void put_text(Screen& screen, std::string_view text);
 // Each character in attr (7 on the monochrome adapter).
 void put_text_attr(Screen& screen, std::string_view text, int attr);
+
+// The same, from a given place rather than from where the cursor stands.
+void put_text_at(Screen& screen, int column, int row, std::string_view text);
+void put_text_attr_at(Screen& screen, int column, int row, std::string_view text,
+                      int attr);
+
+// One of a screen's fixed texts and where it stands.
+struct PlacedText {
+    int column;
+    int row;
+    std::string_view text;
+};
+void put_texts(Screen& screen, std::span<const PlacedText> texts);
 // Normal: the shape found at the first call; insert: a block from scan
 // line 1 down to that shape's end; anything else hides the cursor.
 void set_cursor_style(Screen& screen, int mode);

@@ -26,11 +26,6 @@ constexpr std::string_view create_question =
 constexpr std::string_view output_prompt =
     "Output File: [--------].cnf  Or Return if Output file = Input File";
 
-void put_at(screen::Screen& screen, int column, int row, std::string_view text) {
-    screen::set_cursor(screen, column, row);
-    screen::put_text(screen, text);
-}
-
 // Whether a file of that name exists and can be read, found whatever the
 // case of its name.
 bool can_open(FileOps& ops, const std::string& name) {
@@ -50,13 +45,13 @@ std::string text_of(const NameField& field) { return std::string(field.data()); 
 std::optional<bool> prompt_for_file_names(Session& session, FileOps& ops) {
     screen::Screen& screen = session.screen;
     screen::clear_screen(screen);
-    put_at(screen, 25, 1, "ZUK 3.2 General Configuration");
-    put_at(screen, 5, 5, "No Input or Output Files Specified");
-    put_at(screen, 5, 7, "Please Enter Input File");
+    screen::put_text_at(screen, 25, 1, "ZUK 3.2 General Configuration");
+    screen::put_text_at(screen, 5, 5, "No Input or Output Files Specified");
+    screen::put_text_at(screen, 5, 7, "Please Enter Input File");
 
     for (;;) {
         NameField input{};
-        put_at(screen, 5, input_row, input_prompt);
+        screen::put_text_at(screen, 5, input_row, input_prompt);
         session.last_key = screen::edit_field(screen, input, name_column, input_row,
                                               name_width, screen::file_name_rule);
         if (session.last_key == screen::KEY_ESC) return std::nullopt;
@@ -65,7 +60,7 @@ std::optional<bool> prompt_for_file_names(Session& session, FileOps& ops) {
 
         if (can_open(ops, session.input_name)) {
             NameField output{};
-            put_at(screen, 5, output_row, output_prompt);
+            screen::put_text_at(screen, 5, output_row, output_prompt);
             session.last_key = screen::edit_field(screen, output, name_column, output_row,
                                                   name_width, screen::file_name_rule);
             session.output_name =
@@ -73,7 +68,7 @@ std::optional<bool> prompt_for_file_names(Session& session, FileOps& ops) {
             return true;
         }
 
-        put_at(screen, 35, input_row, create_question);
+        screen::put_text_at(screen, 35, input_row, create_question);
         std::array<char, 2> answer = {'n', '\0'};
         session.last_key = screen::edit_field(screen, answer, answer_column, input_row,
                                               1, screen::file_name_rule);
@@ -81,7 +76,7 @@ std::optional<bool> prompt_for_file_names(Session& session, FileOps& ops) {
             session.output_name = session.input_name;
             return false;
         }
-        put_at(screen, 0, input_row, std::string(79, ' '));
+        screen::put_text_at(screen, 0, input_row, std::string(79, ' '));
         screen::set_cursor(screen, 5, input_row);
     }
 }

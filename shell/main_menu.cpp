@@ -11,13 +11,7 @@
 namespace zukcfg::shell {
 namespace {
 
-struct MenuText {
-    int column;
-    int row;
-    std::string_view text;
-};
-
-constexpr MenuText menu_texts[] = {
+constexpr screen::PlacedText menu_texts[] = {
     {20, 2, "ZUK 3.2 Configuration Utility Main Menu"},
     {25, 6, "1)  General Configuration"},
     {25, 8, "2)  Font Assignment Table"},
@@ -41,8 +35,7 @@ char echo_of(screen::key_code key) {
 }
 
 void echo(screen::Screen& screen, char ch) {
-    screen::set_cursor(screen, selection_column, selection_row);
-    screen::put_text(screen, std::string_view(&ch, 1));
+    screen::put_text_at(screen, selection_column, selection_row, std::string_view(&ch, 1));
 }
 
 }  // namespace
@@ -50,13 +43,9 @@ void echo(screen::Screen& screen, char ch) {
 void draw_main_menu(Session& session) {
     screen::Screen& screen = session.screen;
     screen::clear_screen(screen);
-    screen::set_cursor(screen, 0, 0);
-    screen::put_text(screen, "File: ");
+    screen::put_text_at(screen, 0, 0, "File: ");
     screen::put_text(screen, session.output_name);
-    for (const MenuText& item : menu_texts) {
-        screen::set_cursor(screen, item.column, item.row);
-        screen::put_text(screen, item.text);
-    }
+    screen::put_texts(screen, menu_texts);
 }
 
 int run_main_menu(Session& session, bool disk_error) {
@@ -67,8 +56,7 @@ int run_main_menu(Session& session, bool disk_error) {
         if (redraw_menu) {
             draw_main_menu(session);
             if (disk_error) {
-                screen::set_cursor(screen, 0, console::screen_rows - 1);
-                screen::put_text(screen, disk_error_text);
+                screen::put_text_at(screen, 0, console::screen_rows - 1, disk_error_text);
                 disk_error = false;
             }
         }
