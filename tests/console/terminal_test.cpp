@@ -44,6 +44,31 @@ TEST_F(TerminalRendering, DrawsTheCellsOnTheAlternateScreen) {
     EXPECT_TRUE(vt->raw_controls().empty());
 }
 
+// The size comes from the terminal, whatever its terminfo entry says: the
+// Linux console's entry has no size at all, vt220's says 24 rows.
+TEST_F(TerminalRendering, EveryTerminalTypeDrawsAllTwentyFiveRows) {
+    for (const char* term : {"xterm-256color", "xterm", "tmux-256color", "screen-256color",
+                             "screen", "linux", "vt220"}) {
+        SCOPED_TRACE(term);
+        reopen_pty(25, 80);
+        auto terminal = open_terminal({.term = term});
+        if (terminal == nullptr) continue;  // open_terminal says why
+        TextMode& video = terminal->text_mode();
+        put_text(video, 0, 0, "File: A.CNF");
+        put_text(video, 0, 12, "middle");
+        put_text(video, 0, 24, "bottom row");
+        put_text(video, 79, 24, "#");
+        render(*terminal);
+        put_text(video, 0, 12, "MIDDLE");
+        video.set_cursor_position(0, 24);
+        render(*terminal);
+        EXPECT_EQ(vt->cursor_row(), 24);
+        EXPECT_EQ(vt->row_text(0).substr(0, 11), "File: A.CNF");
+        EXPECT_EQ(vt->row_text(12).substr(0, 6), "MIDDLE");
+        EXPECT_EQ(vt->row_text(24), "bottom row" + std::string(69, ' ') + "#");
+    }
+}
+
 TEST_F(TerminalRendering, SendsOnlyTheCellsThatChanged) {
     auto terminal = open_terminal();
     TextMode& video = terminal->text_mode();

@@ -227,8 +227,11 @@ void VtScreen::csi(std::string_view parameters, char final_byte) {
                 row_ = std::clamp(first - 1, 0, rows_ - 1);
                 column_ = std::clamp(number_at(n, 1, 1) - 1, 0, columns_ - 1);
                 return;
-            case 'A': row_ = std::max(row_ - first, 0); return;
-            case 'B': case 'e': row_ = std::min(row_ + first, rows_ - 1); return;
+            // Inside the scrolling region, up and down stop at its margins.
+            case 'A': row_ = std::max(row_ - first, row_ >= top_ ? top_ : 0); return;
+            case 'B': case 'e':
+                row_ = std::min(row_ + first, row_ <= bottom_ ? bottom_ : rows_ - 1);
+                return;
             case 'C': case 'a': column_ = std::min(column_ + first, columns_ - 1); return;
             case 'D': column_ = std::max(column_ - first, 0); return;
             case 'G': case '`': column_ = std::clamp(first - 1, 0, columns_ - 1); return;
