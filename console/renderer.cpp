@@ -367,10 +367,13 @@ void Renderer::show_cursor(CursorLook look) {
             out_.append(underline_style_);
             return;
         case CursorLook::block:
+            // The normal cursor first: the very visible one (cvvis) only
+            // changes the look of a shown cursor on some terminals (screen's
+            // is \E[34l), so alone it would leave a hidden cursor hidden.
+            out_.append(cursor_normal_);
             if (block_style_.empty()) {
-                out_.append(cursor_very_visible_);
+                if (cursor_very_visible_ != cursor_normal_) out_.append(cursor_very_visible_);
             } else {
-                out_.append(cursor_normal_);
                 out_.append(block_style_);
             }
             return;

@@ -243,6 +243,29 @@ TEST_F(TerminalRendering, CursorStylesByVisibilityWhereTheTerminalHasNoSs) {
     EXPECT_EQ(vt->cursor_style(), 0);
 }
 
+// Without Ss the insert cursor is the terminal's very visible one (cvvis),
+// or its normal one where it has none (vt220): never left hidden.
+TEST_F(TerminalRendering, EveryCursorStyleButHiddenShowsTheCursor) {
+    for (const char* term : {"xterm-256color", "screen-256color", "linux", "vt220"}) {
+        SCOPED_TRACE(term);
+        reopen_pty(25, 80);
+        auto terminal = open_terminal({.term = term});
+        if (terminal == nullptr) continue;  // open_terminal says why
+        TextMode& video = terminal->text_mode();
+        const std::pair<CursorShape, bool> steps[] = {
+            {{0x20, 0}, false}, {{1, 7}, true},   // hidden, then insert
+            {{0x20, 0}, false}, {{6, 7}, true},   // hidden, then normal
+            {{1, 7}, true},     {{0x20, 0}, false},
+        };
+        for (const auto& [shape, visible] : steps) {
+            video.set_cursor_shape(shape.start, shape.end);
+            render(*terminal);
+            EXPECT_EQ(vt->cursor_visible(), visible)
+                << "shape " << int{shape.start} << "-" << int{shape.end};
+        }
+    }
+}
+
 TEST_F(TerminalRendering, EachBellRingsOnceWithTheUpdate) {
     auto terminal = open_terminal();
     terminal->text_mode().ring_bell();
