@@ -1,0 +1,131 @@
+"""One program run in a tmux pane of its own server, with everything the
+end-to-end suites look at afterwards: the raw bytes it wrote (tmux's
+pipe-pane, set up before the program starts), `stty -g` before and after,
+its pid and its exit status."""
+
+import os
+import shlex
+import subprocess
+import time
+
+from matrix_capture import capture, row_text
+from tmux_pane import TIMEOUT, TmuxPane
+
+# The wrapper waits for the go file, so that the pipe is in place before
+# the program writes its first byte. exec keeps the pid it writes.
+RUN_SH = """\
+stty -g > stty.before
+while [ ! -e go ]; do sleep 0.01; done
+sh -c 'echo $$ > pid; exec "$@"' sh {command}
+echo $? > rc.tmp
+stty -g > stty.after
+mv rc.tmp rc
+"""
+
+
+def wait_until(condition, what, timeout=TIMEOUT):
+    """Polls condition() until it gives something true, which is returned;
+    an AssertionError naming what once the time is up. The pause between
+    polls grows, so a long wait costs little."""
+    deadline = time.monotonic() + timeout
+    pause = 0.005
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError(f"{what}: not within {timeout:.0f} s")
+        time.sleep(pause)
+        pause = min(pause * 1.5, 0.05)
+
+
+class PaneRun:
+    """command (a shell word list) run in cwd under one terminal type."""
+
+    def __init__(self, term, command, cwd, env=None, name="matrix", record=True):
+        self.cwd = cwd
+        self.recording = record
+        with open(self.path("run.sh"), "w") as f:
+            f.write(RUN_SH.format(command=command))
+        self.pane = TmuxPane(term, "sh run.sh", cwd, env=env, name=name)
+        wait_until(lambda: os.path.exists(self.path("stty.before")), "the wrapper's start")
+        if record:
+            raw, done = shlex.quote(self.path("raw")), shlex.quote(self.path("raw.done"))
+            self.pane.tmux("pipe-pane", "-O", "-t", "main", f"cat > {raw}; touch {done}")
+        open(self.path("go"), "w").close()
+        self.pid = int(wait_until(lambda: self.read("pid"), "the program's pid"))
+
+    def path(self, name):
+        return os.path.join(self.cwd, name)
+
+    def read(self, name):
+        """The file's text, stripped, or '' while it is missing or empty."""
+        try:
+            with open(self.path(name)) as f:
+                return f.read().strip()
+        except FileNotFoundError:
+            return ""
+
+    def rows(self):
+        """The 25 rows as the user sees them, line drawing included."""
+        grid = self.cells()
+        return [row_text(grid, row) for row in range(25)]
+
+    def wait_for(self, predicate, what):
+        """The pane's rows once predicate(rows) holds."""
+        found = []
+
+        def shown():
+            rows = self.rows()
+            if predicate(rows):
+                found.append(rows)
+                return True
+            return False
+
+        try:
+            wait_until(shown, what)
+        except AssertionError as error:
+            raise AssertionError(f"{error}; the pane holds:\n" +
+                                 "\n".join(self.rows())) from None
+        return found[0]
+
+    def output_so_far(self):
+        try:
+            with open(self.path("raw"), "rb") as f:
+                return f.read()
+        except FileNotFoundError:
+            return b""
+
+    def wait_for_output(self, sequence, what):
+        """Waits until the program has written sequence (bytes)."""
+        wait_until(lambda: sequence in self.output_so_far(), what)
+
+    def cells(self):
+        return capture(self.pane)
+
+    def send(self, *keys):
+        self.pane.send(*keys)
+
+    def exit_status(self):
+        return wait_until(lambda: self.read("rc"), "the exit status")
+
+    def stty_unchanged(self):
+        self.exit_status()
+        return self.read("stty.before") == self.read("stty.after")
+
+    def raw_output(self):
+        """Everything the program wrote. tmux keeps the pipe of a pane
+        whose program has ended open until the pane goes, so this ends
+        the server: ask the pane everything else first."""
+        subprocess.run(["tmux", "-L", self.pane.socket, "kill-server"], capture_output=True)
+        wait_until(lambda: os.path.exists(self.path("raw.done")), "the end of the output")
+        with open(self.path("raw"), "rb") as f:
+            return f.read()
+
+    def format(self, variable):
+        return self.pane.tmux("display", "-p", "-t", "main", "#{%s}" % variable).strip()
+
+    def close(self):
+        self.pane.close()
+        if self.recording:  # the pipe's end, before the directory goes
+            wait_until(lambda: os.path.exists(self.path("raw.done")), "the end of the output")
