@@ -3,17 +3,23 @@ end-to-end suites look at afterwards: the raw bytes it wrote (tmux's
 pipe-pane, set up before the program starts), `stty -g` before and after,
 its pid and its exit status."""
 
+import glob
 import os
 import shlex
 import subprocess
 import time
 
+import matrix_record
 from matrix_capture import capture, row_text
 from tmux_pane import TIMEOUT, TmuxPane
 
 # The wrapper waits for the go file, so that the pipe is in place before
-# the program writes its first byte. exec keeps the pid it writes.
+# the program writes its first byte; exec keeps the pid it writes. A hang-up
+# (the pane killed) ends the program but not the wrapper, which records the
+# status still; no core files.
 RUN_SH = """\
+trap : HUP
+ulimit -c 0
 stty -g > stty.before
 while [ ! -e go ]; do sleep 0.01; done
 sh -c 'echo $$ > pid; exec "$@"' sh {command}
@@ -129,3 +135,29 @@ class PaneRun:
         self.pane.close()
         if self.recording:  # the pipe's end, before the directory goes
             wait_until(lambda: os.path.exists(self.path("raw.done")), "the end of the output")
+
+
+class ZukcfgRun(PaneRun):
+    """zukcfg on the settings file of matrix_record, under its hostile name,
+    in cwd."""
+
+    def __init__(self, term, zukcfg, cwd, env=None, name="zukcfg"):
+        self.file = os.path.join(os.fsencode(cwd), matrix_record.NAME + b".CNF")
+        with open(self.file, "wb") as f:
+            f.write(matrix_record.record())
+        with open(os.path.join(cwd, "name"), "wb") as f:
+            f.write(matrix_record.NAME)
+        self.stat_before = os.stat(self.file)
+        super().__init__(term, shlex.quote(zukcfg) + ' "$(cat name)"', cwd, env, name)
+
+    def file_untouched(self):
+        """The settings file as it was: same inode, time and bytes."""
+        after = os.stat(self.file)
+        with open(self.file, "rb") as f:
+            same = f.read() == matrix_record.record()
+        return same and (after.st_ino, after.st_mtime_ns) == (
+            self.stat_before.st_ino, self.stat_before.st_mtime_ns)
+
+    def leftovers(self):
+        """Temporary files a save would have made."""
+        return glob.glob(os.path.join(self.cwd, ".zukcfg-*.tmp"))

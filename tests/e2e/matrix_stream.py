@@ -11,6 +11,9 @@ import re
 from dataclasses import dataclass, field
 
 from matrix_capture import DEC_GRAPHICS
+from matrix_terminals import terminfo_string
+
+UNDERLINE_STYLE, BLOCK_STYLE = 4, 2  # DECSCUSR numbers
 
 # CSI final bytes the front end's sequences end with: cursor motion and
 # position (H f A B C D E F G d), erasing (J K X), editing (P @ L M),
@@ -124,3 +127,34 @@ def positions(data_text, needle):
         found.append(at)
         start = at + 1
     return found
+
+
+def capability(term, name, *parameters):
+    """The capability as text, as it shows in a decoded stream; None
+    when the type lacks it."""
+    value = terminfo_string(term, name, *parameters)
+    return value.decode("latin-1") if value else None
+
+
+def given_back(stream, terminal):
+    """What is wrong with how the stream ends: after the last character
+    shown, the terminal's own cursor style (Se), a cursor that is not
+    hidden, and the normal screen (rmcup) must be sent."""
+    def last(sequence):
+        found = positions(stream.chars, sequence) if sequence else []
+        return found[-1] if found else -1
+
+    term = terminal.term
+    problems = []
+    if terminal.cursor_styles:
+        reset = capability(term, "Se")
+        styles = [(at, text) for at, text in stream.sequences if text.endswith(" q")]
+        if not styles or styles[-1][1] != reset or styles[-1][0] < stream.text_end:
+            problems.append(f"the last cursor style is not Se {reset!r} after the screen")
+    normal = last(capability(term, "cnorm"))
+    for name, what in (("civis", "hidden"), ("cvvis", "very visible")):
+        if last(capability(term, name)) > normal:
+            problems.append(f"the cursor is left {what} ({name} after the last cnorm)")
+    if terminal.alternate_screen and last(capability(term, "rmcup")) < stream.text_end:
+        problems.append("rmcup is not sent after the screen")
+    return problems

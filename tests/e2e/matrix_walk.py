@@ -4,18 +4,13 @@ previewed background, and the font table, each drawn exactly and in the
 looks it should have; then a leave without saving, after which the
 terminal, the file and the output stream are examined."""
 
-import glob
-import os
-import shlex
-
 import matrix_looks as looks
-import matrix_record as record
 import matrix_screens as screens
-from matrix_session import PaneRun
-from matrix_stream import positions, take_apart
+from matrix_session import ZukcfgRun
+from matrix_stream import capability, given_back, positions, take_apart
 from matrix_terminals import terminfo_string
 
-UNDERLINE_STYLE, BLOCK_STYLE = 4, 2  # DECSCUSR numbers
+from matrix_stream import BLOCK_STYLE, UNDERLINE_STYLE
 
 
 class Walk:
@@ -23,14 +18,7 @@ class Walk:
         self.cell = cell
         self.utf8 = cell.utf8
         self.colours = cell.colours
-        self.cwd = cwd
-        self.file = os.path.join(os.fsencode(cwd), record.NAME + b".CNF")
-        with open(self.file, "wb") as f:
-            f.write(record.record())
-        with open(os.path.join(cwd, "name"), "wb") as f:
-            f.write(record.NAME)
-        self.run = PaneRun(cell.terminal.term, shlex.quote(zukcfg) + ' "$(cat name)"', cwd,
-                           cell.environment(), "walk")
+        self.run = ZukcfgRun(cell.terminal.term, zukcfg, cwd, cell.environment(), "walk")
         self.title = self.run.format("pane_title")
         self.results = []  # (ok, text)
 
@@ -140,13 +128,11 @@ class Walk:
     def after_leaving(self):
         term = self.cell.terminal
         status = self.run.exit_status()
-        with open(self.file, "rb") as f:
-            unchanged = f.read() == record.record()
-        leftovers = glob.glob(os.path.join(self.cwd, ".zukcfg-*.tmp"))
+        leftovers = self.run.leftovers()
         self.check("left with 4: exit 0, stty as before, the file and directory untouched",
                    [p for p, bad in [(f"exit status {status}", status != "0"),
                                      ("stty -g differs", not self.run.stty_unchanged()),
-                                     ("the file changed", not unchanged),
+                                     ("the file changed", not self.run.file_untouched()),
                                      (f"left behind: {leftovers}", leftovers)] if bad])
         self.check("the terminal back: main screen, no bell, the title untouched",
                    [p for p, bad in [
@@ -165,32 +151,15 @@ class Walk:
         self.cursor_checks(stream, term)
 
     def cursor_checks(self, stream, term):
-        def sent(capability, *parameters):
-            value = terminfo_string(term.term, capability, *parameters)
-            return value.decode("latin-1") if value else None
-
-        def last(sequence):
-            found = positions(stream.chars, sequence) if sequence else []
-            return found[-1] if found else -1
-
         problems = []
         if term.cursor_styles:
-            underline, block, reset = (sent("Ss", UNDERLINE_STYLE), sent("Ss", BLOCK_STYLE),
-                                       sent("Se"))
-            for what, sequence in (("underline (Ss 4)", underline), ("block (Ss 2)", block)):
+            for what, style in (("underline (Ss 4)", UNDERLINE_STYLE),
+                                ("block (Ss 2)", BLOCK_STYLE)):
+                sequence = capability(term.term, "Ss", style)
                 if not any(at < stream.text_end for at in positions(stream.chars, sequence)):
                     problems.append(f"no {what} sent while the screen was shown")
-            styles = [(at, text) for at, text in stream.sequences if text.endswith(" q")]
-            if not styles or styles[-1][1] != reset or styles[-1][0] < stream.text_end:
-                problems.append(f"the last cursor style is not Se {reset!r} after the screen")
-        normal, invisible = sent("cnorm"), sent("civis")
-        if last(invisible) > last(normal):
-            problems.append("the cursor is left hidden (civis after the last cnorm)")
-        if term.alternate_screen:
-            leave = sent("rmcup")
-            if last(leave) < stream.text_end:
-                problems.append("rmcup is not sent after the screen")
-        self.check("cursor styles sent, and the terminal's cursor given back", problems)
+        self.check("cursor styles sent, and the terminal's cursor given back",
+                   problems + given_back(stream, term))
 
     def close(self):
         self.run.close()
