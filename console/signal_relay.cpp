@@ -150,14 +150,28 @@ std::vector<int> SignalRelay::take_signals() {
     return signals;
 }
 
-void SignalRelay::stop_process() {
+namespace {
+
+// SIGTSTP by its default action, sent by send; our handler is back after.
+template <typename Send>
+void stop_by_default(Send send) {
     struct sigaction default_action {};
     default_action.sa_handler = SIG_DFL;
     sigemptyset(&default_action.sa_mask);
     struct sigaction ours {};
     ::sigaction(SIGTSTP, &default_action, &ours);
-    ::raise(SIGTSTP);
+    send();
     ::sigaction(SIGTSTP, &ours, nullptr);
+}
+
+}  // namespace
+
+void SignalRelay::stop_process() {
+    stop_by_default([] { ::raise(SIGTSTP); });
+}
+
+void SignalRelay::stop_job() {
+    stop_by_default([] { ::kill(0, SIGTSTP); });
 }
 
 void SignalRelay::end_as_if_by(int signal_number) {

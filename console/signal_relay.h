@@ -48,6 +48,10 @@ public:
     // Stops the process as the default SIGTSTP does; returns once it is
     // continued (at once where job control does not stop it).
     static void stop_process();
+    // Stops the whole process group, as the terminal's suspend character
+    // does when the terminal makes the signals (raw mode does not): a
+    // shell that started a script running the program sees its job stop.
+    static void stop_job();
     // The emergency restore, then the default action of the signal: for a
     // terminal that has gone away, as if by SIGHUP.
     [[noreturn]] static void end_as_if_by(int signal_number);

@@ -166,7 +166,7 @@ void TerminalSession::take_decoded_input() {
                 renderer_.repaint();
                 needs_showing_ = true;
                 break;
-            case Input::Kind::suspend: suspend(); break;
+            case Input::Kind::suspend: suspend(true); break;
         }
     }
 }
@@ -174,7 +174,7 @@ void TerminalSession::take_decoded_input() {
 void TerminalSession::act_on_signal(int signal_number) {
     switch (signal_number) {
         case SIGWINCH: check_size(); break;
-        case SIGTSTP: suspend(); break;
+        case SIGTSTP: suspend(false); break;
         case SIGCONT:
             // Stopped by something we did not see (SIGSTOP): the shell may
             // have changed the modes and drawn on the terminal meanwhile.
@@ -200,10 +200,14 @@ void TerminalSession::check_size() {
     }
 }
 
-void TerminalSession::suspend() {
+void TerminalSession::suspend(bool whole_job) {
     renderer_.give_back_cursor_style();
     screen_->leave();
-    SignalRelay::stop_process();
+    if (whole_job) {
+        SignalRelay::stop_job();
+    } else {
+        SignalRelay::stop_process();
+    }
     screen_->come_back();
     renderer_.repaint();
     check_size();

@@ -43,7 +43,9 @@ private:
     void take_decoded_input();
     void act_on_signal(int signal_number);
     void check_size();
-    void suspend();
+    // Gives the terminal back and stops: the whole job for a typed Ctrl-Z,
+    // this process for a SIGTSTP sent to it.
+    void suspend(bool whole_job);
     void show(const TextMode& text_mode);
 
     // Copies of the caller's descriptors, closed last.

@@ -24,6 +24,8 @@ using testing::VtScreen;
 
 constexpr std::string_view child_text = "the child's screen";
 
+[[noreturn]] void exec_front_end(Pty& pty);
+
 // In a child of its own process group (so that job control can stop it):
 // the front end on the pty until 'q' is typed. Between fork and exec only
 // async-signal-safe calls.
@@ -32,6 +34,23 @@ pid_t start_child(Pty& pty, int started_ignoring = 0) {
     if (pid != 0) return pid;
     ::setpgid(0, 0);
     if (started_ignoring != 0) ::signal(started_ignoring, SIG_IGN);
+    exec_front_end(pty);
+}
+
+// A wrapper in a process group of its own, as a shell script is: it waits
+// for its child, the front end, and ends with the child's exit status.
+pid_t start_wrapped_child(Pty& pty) {
+    const pid_t pid = ::fork();
+    if (pid != 0) return pid;
+    ::setpgid(0, 0);
+    const pid_t inner = ::fork();
+    if (inner == 0) exec_front_end(pty);
+    int status = 0;
+    ::waitpid(inner, &status, 0);
+    ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 1);
+}
+
+void exec_front_end(Pty& pty) {
     const rlimit no_core{0, 0};
     ::setrlimit(RLIMIT_CORE, &no_core);
     ::dup2(pty.slave(), 0);
@@ -153,6 +172,27 @@ TEST(TerminalProcess, AStopGivesTheTerminalBackAndTheResumeRedraws) {
         EXPECT_EQ(WEXITSTATUS(ended), 0);
         expect_same_modes(modes_of(pty.slave()), before);
     }
+}
+
+// Ctrl-Z stops the whole job, as the terminal's own suspend character
+// would: a shell waits for the script that started the program, not for
+// the program, and sees the job stop only when the script stops too.
+TEST(TerminalProcess, CtrlZStopsTheWholeProcessGroup) {
+    Pty pty;
+    VtScreen vt(25, 80);
+    const pid_t wrapper = start_wrapped_child(pty);
+    ASSERT_TRUE(screen_shown(pty, vt));
+    pty.type("\x1a");
+    const int stopped = status_of(wrapper, WUNTRACED);
+    ASSERT_TRUE(WIFSTOPPED(stopped)) << "the wrapper did not stop";
+
+    VtScreen resumed(25, 80);
+    ::killpg(wrapper, SIGCONT);  // as fg does
+    EXPECT_TRUE(screen_shown(pty, resumed));
+    pty.type("q");
+    const int ended = status_of(wrapper);
+    ASSERT_TRUE(WIFEXITED(ended));
+    EXPECT_EQ(WEXITSTATUS(ended), 0);
 }
 
 }  // namespace
