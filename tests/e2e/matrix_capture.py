@@ -81,6 +81,16 @@ def apply_sgr(look, parameters):
     return look
 
 
+def seen(cell):
+    """What the user sees of a cell: a blank shows only its background
+    (and reverse video); None where tmux reports no look."""
+    if cell.look is None:
+        return cell.ch, None
+    if cell.ch == " ":
+        return cell.ch, (cell.look.background, cell.look.reverse)
+    return cell.ch, cell.look
+
+
 def parse_capture(text, rows=25, columns=80):
     """The rows x columns cells of `capture-pane -p -e -N` output."""
     grid = []

@@ -37,7 +37,8 @@ def run_cell(cell, keyecho, zukcfg):
     outcome = {}
     for part, make in (("keys", lambda d: KeyCheck(cell, keyecho, d)),
                        ("screens", lambda d: Walk(cell, zukcfg, d))):
-        with tempfile.TemporaryDirectory(prefix="zukcfg-matrix-") as cwd:
+        with tempfile.TemporaryDirectory(prefix="zukcfg-matrix-",
+                                         ignore_cleanup_errors=True) as cwd:
             check = None
             try:
                 check = make(cwd)

@@ -46,20 +46,35 @@ def wait_until(condition, what, timeout=TIMEOUT):
 
 
 class PaneRun:
-    """command (a shell word list) run in cwd under one terminal type."""
+    """command (shell words) run in cwd under one terminal type, by the
+    pane itself or, with from_shell, typed at an interactive sh (dash:
+    job control, and no terminal modes of its own put back on a stop)."""
 
-    def __init__(self, term, command, cwd, env=None, name="matrix", record=True):
+    def __init__(self, term, command, cwd, env=None, name="matrix", record=True,
+                 from_shell=False):
         self.cwd = cwd
         self.recording = record
         with open(self.path("run.sh"), "w") as f:
             f.write(RUN_SH.format(command=command))
-        self.pane = TmuxPane(term, "sh run.sh", cwd, env=env, name=name)
-        wait_until(lambda: os.path.exists(self.path("stty.before")), "the wrapper's start")
+        if from_shell:
+            self.pane = TmuxPane(term, "sh -i", cwd, env={**(env or {}), "PS1": "$ "},
+                                 name=name)
+            wait_until(lambda: self.pane.rows()[0].startswith("$"), "the shell's prompt")
+        else:
+            self.pane = TmuxPane(term, "sh run.sh", cwd, env=env, name=name)
+            wait_until(lambda: os.path.exists(self.path("stty.before")), "the wrapper's start")
         if record:
             raw, done = shlex.quote(self.path("raw")), shlex.quote(self.path("raw.done"))
             self.pane.tmux("pipe-pane", "-O", "-t", "main", f"cat > {raw}; touch {done}")
         open(self.path("go"), "w").close()
+        if from_shell:
+            self.type_command("sh run.sh")
         self.pid = int(wait_until(lambda: self.read("pid"), "the program's pid"))
+
+    def type_command(self, line):
+        """A command line typed at the shell."""
+        self.pane.send_text(line)
+        self.pane.send("Enter")
 
     def path(self, name):
         return os.path.join(self.cwd, name)
@@ -132,23 +147,32 @@ class PaneRun:
         return self.pane.tmux("display", "-p", "-t", "main", "#{%s}" % variable).strip()
 
     def close(self):
+        """Ends the server, then waits (a little, without failing) for the
+        wrapper and the pipe to write their last files, so that the
+        directory can go."""
         self.pane.close()
-        if self.recording:  # the pipe's end, before the directory goes
-            wait_until(lambda: os.path.exists(self.path("raw.done")), "the end of the output")
+        ends = [lambda: self.read("rc")]
+        if self.recording:
+            ends.append(lambda: os.path.exists(self.path("raw.done")))
+        for ended in ends:
+            try:
+                wait_until(ended, "the end", timeout=2)
+            except AssertionError:
+                pass
 
 
 class ZukcfgRun(PaneRun):
     """zukcfg on the settings file of matrix_record, under its hostile name,
     in cwd."""
 
-    def __init__(self, term, zukcfg, cwd, env=None, name="zukcfg"):
+    def __init__(self, term, zukcfg, cwd, env=None, name="zukcfg", **how):
         self.file = os.path.join(os.fsencode(cwd), matrix_record.NAME + b".CNF")
         with open(self.file, "wb") as f:
             f.write(matrix_record.record())
         with open(os.path.join(cwd, "name"), "wb") as f:
             f.write(matrix_record.NAME)
         self.stat_before = os.stat(self.file)
-        super().__init__(term, shlex.quote(zukcfg) + ' "$(cat name)"', cwd, env, name)
+        super().__init__(term, shlex.quote(zukcfg) + ' "$(cat name)"', cwd, env, name, **how)
 
     def file_untouched(self):
         """The settings file as it was: same inode, time and bytes."""

@@ -1,0 +1,159 @@
+#!/usr/bin/env python3
+"""The life of the terminal under zukcfg, in tmux, for each terminal type:
+a resize below 80x25 and back, Ctrl-L after something else drew on the
+terminal, Ctrl-Z and fg from an interactive shell, a stop by SIGSTOP and
+fg. Each time the General Configuration screen must come back exactly as
+it was, colours and highlight included, and the terminal must be as it
+was when zukcfg leaves.
+
+usage: life_e2e.py ZUKCFG [TERM...]"""
+
+import os
+import signal
+
+import matrix_screens as screens
+from matrix_capture import seen
+from matrix_session import ZukcfgRun, wait_until
+from matrix_stream import capability, given_back, take_apart
+from matrix_suite import main
+
+ENV = {"LC_ALL": "C.UTF-8"}
+NOTICE = "zukcfg needs a terminal of at least 80x25; this one is 80x24."
+
+
+def at_general(run):
+    """The General Configuration screen's cells, once it shows."""
+    run.wait_for(lambda rows: rows == screens.main_menu(True), "the main menu")
+    run.send("1")
+    run.wait_for(lambda rows: rows == screens.general(True), "General Configuration")
+    return run.cells()
+
+
+def same_screen(run, before, what):
+    """Waits for the General screen and compares every cell with before,
+    as the user sees it, wherever tmux reports its look both times."""
+    run.wait_for(lambda rows: rows == screens.general(True), what)
+    after = run.cells()
+
+    def differs(old, new):
+        (old_ch, old_look), (new_ch, new_look) = seen(old), seen(new)
+        return old_ch != new_ch or None not in (old_look, new_look) and old_look != new_look
+
+    differ = [(column, row) for row in range(25) for column in range(80)
+              if differs(before[row][column], after[row][column])]
+    assert not differ, f"{what}: {len(differ)} cells differ from before, first at {differ[0]}"
+
+
+def leave(run):
+    """Esc to the menu and 4: exit 0, the terminal's modes as before, the
+    file untouched."""
+    run.send("Escape")
+    run.wait_for(lambda rows: rows == screens.main_menu(True), "the main menu")
+    run.send("4")
+    status = run.exit_status()
+    assert status == "0", f"exit status {status}"
+    assert run.stty_unchanged(), "stty -g differs after the run"
+    assert run.file_untouched(), "the settings file changed"
+
+
+def resize_to_80x24_shows_the_notice_and_back_the_screen(terminal, zukcfg, cwd):
+    run = ZukcfgRun(terminal.term, zukcfg, cwd, ENV)
+    try:
+        before = at_general(run)
+        run.pane.tmux("resize-window", "-t", "main", "-x", "80", "-y", "24")
+        run.wait_for(lambda rows: rows[0] == NOTICE and not any(rows[1:]), "the size notice")
+        # A key at the notice is dropped (a 4 would land in the directory);
+        # the Ctrl-L after it redraws the notice, so both have been read
+        # once the notice is in the output twice.
+        run.send("4")
+        run.send("C-l")
+        wait_until(lambda: run.output_so_far().count(NOTICE.encode()) >= 2,
+                   "the notice drawn again by Ctrl-L")
+        hide = capability(terminal.term, "civis")
+        assert hide is None or hide.encode() in run.output_so_far(), \
+            "the cursor is not hidden at the notice"
+        run.pane.tmux("resize-window", "-t", "main", "-x", "80", "-y", "25")
+        same_screen(run, before, "the screen after the resize back")
+        leave(run)
+        problems = given_back(take_apart(run.raw_output(), True), terminal)
+        assert not problems, "; ".join(problems)
+    finally:
+        run.close()
+
+
+def ctrl_l_repaints_what_another_program_drew_over(terminal, zukcfg, cwd):
+    run = ZukcfgRun(terminal.term, zukcfg, cwd, ENV)
+    try:
+        before = at_general(run)
+        with open(run.format("pane_tty"), "wb", buffering=0) as tty:
+            tty.write(b"\x1b[H\x1b[2JDAMAGED")
+        run.wait_for(lambda rows: rows[0] == "DAMAGED", "the damage")
+        run.send("C-l")
+        same_screen(run, before, "the screen after Ctrl-L")
+        leave(run)
+    finally:
+        run.close()
+
+
+def stopped_and_resumed(stop, resume_key):
+    """A test that stops zukcfg by stop(run) at an interactive shell and
+    resumes it with fg, ended by resume_key."""
+
+    def test(terminal, zukcfg, cwd):
+        run = ZukcfgRun(terminal.term, zukcfg, cwd, ENV, from_shell=True, record=True)
+        try:
+            before = at_general(run)
+            stop(run)
+            rows = run.wait_for(lambda rows: any("Stopped" in row for row in rows),
+                                "the shell's report of the stop")
+            note = checks_while_stopped(run, terminal) if stop is ctrl_z else None
+            run.pane.send_text("fg")
+            run.send(resume_key)
+            same_screen(run, before, "the screen after fg")
+            leave(run)
+            return note
+        finally:
+            run.close()
+
+    return test
+
+
+def ctrl_z(run):
+    run.send("C-z")
+
+
+def sigstop(run):
+    """The whole job, as the shell's kill -STOP %1 does."""
+    os.killpg(os.getpgid(run.pid), signal.SIGSTOP)
+
+
+def checks_while_stopped(run, terminal):
+    """zukcfg gave the terminal back before it stopped: the shell's modes
+    (dash puts back none of its own), the main screen, the cursor."""
+    if terminal.alternate_screen:
+        assert run.format("alternate_on") == "0", "stopped on the alternate screen"
+    output = run.output_so_far()
+    problems = given_back(take_apart(output[:output.rfind(b"[1]")], True), terminal)
+    assert not problems, "before the stop: " + "; ".join(problems)
+    run.type_command("stty -g > stty.stopped")
+    wait_until(lambda: run.read("stty.stopped"), "stty at the shell")
+    assert run.read("stty.stopped") == run.read("stty.before"), \
+        "stty -g at the shell differs from before"
+
+
+ctrl_z_then_fg_gives_back_and_redraws = stopped_and_resumed(ctrl_z, "Enter")
+ctrl_z_then_fg_gives_back_and_redraws.__name__ = "ctrl_z_then_fg_gives_back_and_redraws"
+# SIGSTOP cannot be caught: the terminal stays raw, so the shell's fg line
+# ends with Ctrl-J, and the resume (SIGCONT) must draw everything anew.
+sigstop_then_fg_redraws = stopped_and_resumed(sigstop, "C-j")
+sigstop_then_fg_redraws.__name__ = "sigstop_then_fg_redraws"
+
+TESTS = [
+    resize_to_80x24_shows_the_notice_and_back_the_screen,
+    ctrl_l_repaints_what_another_program_drew_over,
+    ctrl_z_then_fg_gives_back_and_redraws,
+    sigstop_then_fg_redraws,
+]
+
+if __name__ == "__main__":
+    main(TESTS)
