@@ -16,13 +16,15 @@ from tmux_pane import TIMEOUT, TmuxPane
 # The wrapper waits for the go file, so that the pipe is in place before
 # the program writes its first byte; exec keeps the pid it writes. A hang-up
 # (the pane killed) ends the program but not the wrapper, which records the
-# status still; no core files.
+# status still; no core files. The subshell's own word on a signal
+# ("Terminated") goes nowhere, so the terminal gets the program's bytes only.
 RUN_SH = """\
 trap : HUP
 ulimit -c 0
 stty -g > stty.before
 while [ ! -e go ]; do sleep 0.01; done
-sh -c 'echo $$ > pid; exec "$@"' sh {command}
+exec 3>&2
+(sh -c 'echo $$ > pid; exec "$@" 2>&3 3>&-' sh {command}; exit $?) 2>/dev/null
 echo $? > rc.tmp
 stty -g > stty.after
 mv rc.tmp rc

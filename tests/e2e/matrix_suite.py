@@ -33,12 +33,16 @@ def run_suite(tests, argv):
     results = dict(zip(((t.__name__, term.term) for t, term in work), outcomes))
 
     failed = 0
+    notes = {}
     for (name, term), (ok, text) in results.items():
         if not ok:
             failed += 1
             print(f"FAIL {term:16} {name}: {text}")
         elif text:
-            print(f"note {term:16} {name}: {text}")
+            notes.setdefault((name, text), []).append(term)
+    for (name, text), terms_noted in notes.items():
+        said = "every type" if len(terms_noted) == len(terminals) else ", ".join(terms_noted)
+        print(f"note {name} ({said}): {text}")
     width = max(len(t.__name__) for t in tests)
     print("\n" + "test".ljust(width) + "  " + "  ".join(t.term for t in terminals))
     for test in tests:
