@@ -31,16 +31,11 @@ def at_general(run):
 
 def same_screen(run, before, what):
     """Waits for the General screen and compares every cell with before,
-    as the user sees it, wherever tmux reports its look both times."""
+    as the user sees it."""
     run.wait_for(lambda rows: rows == screens.general(True), what)
     after = run.cells()
-
-    def differs(old, new):
-        (old_ch, old_look), (new_ch, new_look) = seen(old), seen(new)
-        return old_ch != new_ch or None not in (old_look, new_look) and old_look != new_look
-
     differ = [(column, row) for row in range(25) for column in range(80)
-              if differs(before[row][column], after[row][column])]
+              if seen(before[row][column]) != seen(after[row][column])]
     assert not differ, f"{what}: {len(differ)} cells differ from before, first at {differ[0]}"
 
 

@@ -115,7 +115,7 @@ class KeyCheck:
         self.cell = cell
         self.term = cell.terminal.term
         self.run = PaneRun(self.term, shlex.quote(keyecho), cwd, cell.environment(), "keys",
-                           record=False)
+                           record=False, viewed=False)
         self.count = 0
         self.results = []
 

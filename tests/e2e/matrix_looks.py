@@ -1,11 +1,10 @@
-"""What the cells of a captured screen must look like, by the colours the
+"""What the cells of a screen must look like, by the colours the
 terminal shows (16, 8 or none). Each check gives the problems it found,
 at most a few per kind, so one cell's report stays readable."""
 
-from matrix_capture import PLAIN, Look, row_text
+from matrix_capture import PLAIN, REVERSED, row_text
 
 BLACK, BLUE, WHITE = 0, 4, 7  # ANSI numbers
-REVERSED = Look(reverse=True)
 
 
 def _where(column, row):
@@ -14,7 +13,7 @@ def _where(column, row):
 
 def _describe(cell):
     look = cell.look
-    return (f"{cell.ch!r} fg {look.foreground} bg {look.background}"
+    return (f"{cell.char!r} fg {look.fg} bg {look.bg}"
             f"{' bold' if look.bold else ''}{' reverse' if look.reverse else ''}")
 
 
@@ -32,7 +31,7 @@ def cells_of(grid, rows=range(25), columns=range(80)):
 def looks_as(grid, where, expect, what):
     """Every cell of where ((column, row, cell) triples) passes expect."""
     problems = [f"{what} at {_where(c, r)}: {_describe(cell)}"
-                for c, r, cell in where if cell.look is not None and not expect(cell)]
+                for c, r, cell in where if not expect(cell)]
     return _first_few(problems)
 
 
@@ -42,17 +41,17 @@ def plain_text(colours, background=BLACK):
     previewed background is not black (the monochrome stand-in for it)."""
     if colours == 0:
         return lambda cell: cell.look == (PLAIN if background == BLACK else REVERSED)
-    return lambda cell: cell.look.background == background and (
-        cell.ch == " " or (cell.look.foreground == WHITE and not cell.look.bold
-                           and not cell.look.reverse))
+    return lambda cell: cell.look.bg == background and (
+        cell.char == " " or (cell.look.fg == WHITE and not cell.look.bold
+                             and not cell.look.reverse))
 
 
 def highlighted(colours):
     """Attribute 7 nibble-swapped: black on light grey, or reverse video."""
     if colours == 0:
-        return lambda cell: cell.look.reverse and cell.look.foreground == -1
-    return lambda cell: cell.look.background == WHITE and (
-        cell.ch == " " or cell.look.foreground == BLACK)
+        return lambda cell: cell.look.reverse and cell.look.fg is None
+    return lambda cell: cell.look.bg == WHITE and (
+        cell.char == " " or cell.look.fg == BLACK)
 
 
 def in_colour(colours, sixteen, eight, background=BLACK):
@@ -61,7 +60,7 @@ def in_colour(colours, sixteen, eight, background=BLACK):
     if colours == 0:
         return plain_text(0, background)
     foreground, bold = (sixteen, False) if colours == 16 else eight
-    return lambda cell: (cell.look.foreground, cell.look.bold, cell.look.background) == (
+    return lambda cell: (cell.look.fg, cell.look.bold, cell.look.bg) == (
         foreground, bold, background)
 
 

@@ -10,7 +10,8 @@ import subprocess
 import time
 
 import matrix_record
-from matrix_capture import capture, row_text
+from matrix_capture import row_text
+from screen_cells import PaneView
 from tmux_pane import TIMEOUT, TmuxPane
 
 # The wrapper waits for the go file, so that the pipe is in place before
@@ -53,9 +54,11 @@ class PaneRun:
     job control, and no terminal modes of its own put back on a stop)."""
 
     def __init__(self, term, command, cwd, env=None, name="matrix", record=True,
-                 from_shell=False):
+                 from_shell=False, viewed=True):
         self.cwd = cwd
         self.recording = record
+        self.viewed = viewed
+        self.view = None
         with open(self.path("run.sh"), "w") as f:
             f.write(RUN_SH.format(command=command))
         if from_shell:
@@ -90,7 +93,10 @@ class PaneRun:
             return ""
 
     def rows(self):
-        """The 25 rows as the user sees them, line drawing included."""
+        """The 25 rows as the user sees them, line drawing included (tmux's
+        own text of the pane where the run is not viewed)."""
+        if not self.viewed:
+            return self.pane.rows()
         grid = self.cells()
         return [row_text(grid, row) for row in range(25)]
 
@@ -124,7 +130,10 @@ class PaneRun:
         wait_until(lambda: sequence in self.output_so_far(), what)
 
     def cells(self):
-        return capture(self.pane)
+        """Every cell with its colours, through an attached client."""
+        if self.view is None:
+            self.view = PaneView(self.pane, self.cwd)
+        return self.view.cells()
 
     def send(self, *keys):
         self.pane.send(*keys)
@@ -140,10 +149,16 @@ class PaneRun:
         """Everything the program wrote. tmux keeps the pipe of a pane
         whose program has ended open until the pane goes, so this ends
         the server: ask the pane everything else first."""
+        self.close_view()
         subprocess.run(["tmux", "-L", self.pane.socket, "kill-server"], capture_output=True)
         wait_until(lambda: os.path.exists(self.path("raw.done")), "the end of the output")
         with open(self.path("raw"), "rb") as f:
             return f.read()
+
+    def close_view(self):
+        if self.view is not None:
+            self.view.close()
+            self.view = None
 
     def format(self, variable):
         return self.pane.tmux("display", "-p", "-t", "main", "#{%s}" % variable).strip()
@@ -152,6 +167,7 @@ class PaneRun:
         """Ends the server, then waits (a little, without failing) for the
         wrapper and the pipe to write their last files, so that the
         directory can go."""
+        self.close_view()
         self.pane.close()
         ends = [lambda: self.read("rc")]
         if self.recording:

@@ -10,7 +10,6 @@ a reset, a report request, a bell that was not asked for, a NUL, DEL or an
 import re
 from dataclasses import dataclass, field
 
-from matrix_capture import DEC_GRAPHICS
 from matrix_terminals import terminfo_string
 
 UNDERLINE_STYLE, BLOCK_STYLE = 4, 2  # DECSCUSR numbers
@@ -28,6 +27,11 @@ SHORT_ESCAPES = set("=>78DME")
 CHARSETS = {"(B", "(0", ")0", ")B"}
 # Controls that move the cursor or switch character sets.
 MOTION_CONTROLS = set("\r\n\b\t\x0e\x0f")
+
+# The DEC special graphics set: the letter a program sends after
+# switching to it, and the glyph the terminal shows.
+DEC_GRAPHICS = dict(zip("`afgjklmnopqrstuvwxyz{|}~",
+                        "◆▒°±┘┐┌└┼⎺⎻─⎼⎽├┤┴┬│≤≥π≠£·"))
 
 CSI = re.compile(r"\x1b\[([\x30-\x3f]*)([\x20-\x2f]*)([\x40-\x7e])")
 

@@ -6,11 +6,13 @@ terminal, the file and the output stream are examined."""
 
 import matrix_looks as looks
 import matrix_screens as screens
-from matrix_session import ZukcfgRun
-from matrix_stream import capability, given_back, positions, take_apart
+from matrix_session import ZukcfgRun, wait_until
+from matrix_stream import (BLOCK_STYLE, UNDERLINE_STYLE, capability, given_back, positions,
+                           take_apart)
 from matrix_terminals import terminfo_string
 
-from matrix_stream import BLOCK_STYLE, UNDERLINE_STYLE
+# How long the looks may lag behind the text of a screen.
+LOOKS_TIMEOUT = 3
 
 
 class Walk:
@@ -27,7 +29,7 @@ class Walk:
 
     def screen(self, what, keys, rows):
         """Sends keys (one at a time: an Esc must stand alone) and waits
-        for rows; the captured cells, or None when they never showed."""
+        for rows; whether they showed."""
         for key in keys:
             self.run.send(key)
         try:
@@ -37,46 +39,50 @@ class Walk:
                        or [str(error).split("\n")[0]])
             if self.run.read("rc"):
                 raise AssertionError(f"zukcfg ended, status {self.run.read('rc')}") from None
-            return None
+            return False
         self.check(f"{what} drawn", [])
-        return self.run.cells()
+        return True
+
+    def looks(self, what, problems_of):
+        """Polls the cells until problems_of(cells) finds nothing: the
+        attached client may draw the colours a moment after the text."""
+        found = []
+
+        def fine():
+            found[:] = problems_of(self.run.cells())
+            return not found
+
+        try:
+            wait_until(fine, what, timeout=LOOKS_TIMEOUT)
+        except AssertionError:
+            pass
+        self.check(what, found[:6])
 
     def walk(self):
-        plain = looks.plain_text(self.colours)
-        grid = self.screen("main menu", [], screens.main_menu(self.utf8))
-        if grid:
-            self.check("main menu in attribute 7",
-                       looks.looks_as(grid, looks.cells_of(grid), plain, "plain"))
-
-        grid = self.screen("General Configuration", ["1"], screens.general(self.utf8))
-        if grid:
-            self.general_looks(grid)
+        utf8 = self.utf8
+        if self.screen("main menu", [], screens.main_menu(utf8)):
+            self.looks("main menu in attribute 7", self.plain_but())
+        if self.screen("General Configuration", ["1"], screens.general(utf8)):
+            self.looks("General: the font directory highlighted, the rest in attribute 7",
+                       self.plain_but(screens.GENERAL_HIGHLIGHT))
             self.insert_cursor()
-        grid = self.screen("Colour Selection", ["F10"], screens.colour_selection(self.utf8))
-        if grid:
-            self.colour_looks(grid, looks.BLACK)
+        if self.screen("Colour Selection", ["F10"], screens.colour_selection(utf8)):
+            self.looks("Colour Selection on Black: each name in its colour, the rest plain",
+                       self.colour_problems(looks.BLACK))
         self.screen("focus on Background Color", ["Up"],
-                    screens.colour_selection(self.utf8, focus_row=24))
-        grid = self.screen("Blue background previewed", ["+"],
-                           screens.colour_selection(self.utf8, "Blue", focus_row=24))
-        if grid:
-            self.colour_looks(grid, looks.BLUE)
-        grid = self.screen("General Configuration again", ["Escape"],
-                           screens.general(self.utf8))
-        if grid:
-            self.general_looks(grid)
-        self.screen("main menu again", ["Escape"], screens.main_menu(self.utf8))
-        grid = self.screen("font table", ["2"], screens.font_table(self.utf8))
-        if grid:
-            row, columns = screens.TABLE_HIGHLIGHT
-            marked = set((column, row) for column in columns)
-            self.check("font table: the first cell highlighted, the rest in attribute 7",
-                       looks.looks_as(grid, ((c, r, cell) for c, r, cell in looks.cells_of(grid)
-                                             if (c, r) in marked),
-                                      looks.highlighted(self.colours), "highlight") +
-                       looks.looks_as(grid, ((c, r, cell) for c, r, cell in looks.cells_of(grid)
-                                             if (c, r) not in marked), plain, "plain"))
-        self.screen("main menu at the end", ["Escape"], screens.main_menu(self.utf8))
+                    screens.colour_selection(utf8, focus_row=24))
+        if self.screen("Blue background previewed", ["+"],
+                       screens.colour_selection(utf8, "Blue", focus_row=24)):
+            self.looks("Colour Selection on Blue: each name in its colour, the rest plain",
+                       self.colour_problems(looks.BLUE))
+        if self.screen("General Configuration again", ["Escape"], screens.general(utf8)):
+            self.looks("General again: on black, the font directory highlighted",
+                       self.plain_but(screens.GENERAL_HIGHLIGHT))
+        self.screen("main menu again", ["Escape"], screens.main_menu(utf8))
+        if self.screen("font table", ["2"], screens.font_table(utf8)):
+            self.looks("font table: the first cell highlighted, the rest in attribute 7",
+                       self.plain_but(screens.TABLE_HIGHLIGHT))
+        self.screen("main menu at the end", ["Escape"], screens.main_menu(utf8))
         self.run.send("4")
         self.after_leaving()
         return self.results
@@ -97,33 +103,42 @@ class Walk:
         except AssertionError as error:
             self.check("Ins: the block cursor sent", [str(error)])
 
-    def general_looks(self, grid):
-        row, columns = screens.GENERAL_HIGHLIGHT
-        self.check("General: the font directory highlighted, the rest in attribute 7",
-                   looks.looks_as(grid, looks.cells_of(grid, [row], columns),
-                                  looks.highlighted(self.colours), "highlight") +
-                   looks.looks_as(grid, ((c, r, cell) for c, r, cell in looks.cells_of(grid)
-                                         if r != row or c not in columns),
-                                  looks.plain_text(self.colours), "plain"))
+    def plain_but(self, highlight=None):
+        """Problems: every cell in attribute 7 but the highlighted area
+        ((row, columns)), which shows the attribute nibble-swapped."""
+        row, columns = highlight or (-1, range(0))
 
-    def colour_looks(self, grid, background):
+        def problems(grid):
+            marked = [(c, r, cell) for c, r, cell in looks.cells_of(grid)
+                      if r == row and c in columns]
+            rest = [(c, r, cell) for c, r, cell in looks.cells_of(grid)
+                    if r != row or c not in columns]
+            return (looks.looks_as(grid, marked, looks.highlighted(self.colours), "highlight")
+                    + looks.looks_as(grid, rest, looks.plain_text(self.colours), "plain"))
+
+        return problems
+
+    def colour_problems(self, background):
+        """Problems: each colour name in its colour, all on the background,
+        the rest in attribute 7."""
         named = {}
         for row, _, value, sixteen, eight in screens.COLOUR_VALUES:
             if row == 24:
                 continue  # the background's name is in attribute 7
             for column in range(60, 60 + len(value)):
                 named[(column, row)] = (value, sixteen, eight)
-        problems = []
-        for (column, row), (value, sixteen, eight) in named.items():
-            problems += looks.looks_as(grid, [(column, row, grid[row][column])],
-                                       looks.in_colour(self.colours, sixteen, eight, background),
-                                       value)
-        problems += looks.looks_as(grid, ((c, r, cell) for c, r, cell in looks.cells_of(grid)
-                                          if (c, r) not in named),
-                                   looks.plain_text(self.colours, background), "plain")
-        name = "Black" if background == looks.BLACK else "Blue"
-        self.check(f"Colour Selection on {name}: each name in its colour, the rest plain",
-                   problems[:6])
+
+        def problems(grid):
+            found = []
+            for (column, row), (value, sixteen, eight) in named.items():
+                found += looks.looks_as(
+                    grid, [(column, row, grid[row][column])],
+                    looks.in_colour(self.colours, sixteen, eight, background), value)
+            return found + looks.looks_as(
+                grid, ((c, r, cell) for c, r, cell in looks.cells_of(grid) if (c, r) not in named),
+                looks.plain_text(self.colours, background), "plain")
+
+        return problems
 
     def after_leaving(self):
         term = self.cell.terminal
