@@ -56,7 +56,8 @@ def resize_to_80x24_shows_the_notice_and_back_the_screen(terminal, zukcfg, cwd):
     try:
         before = at_general(run)
         run.pane.tmux("resize-window", "-t", "main", "-x", "80", "-y", "24")
-        run.wait_for(lambda rows: rows[0] == NOTICE and not any(rows[1:]), "the size notice")
+        # Row 24 is outside the pane now (the attached client shows filler).
+        run.wait_for(lambda rows: rows[0] == NOTICE and not any(rows[1:24]), "the size notice")
         # A key at the notice is dropped (a 4 would land in the directory);
         # the Ctrl-L after it redraws the notice, so both have been read
         # once the notice is in the output twice.
