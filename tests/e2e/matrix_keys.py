@@ -94,6 +94,16 @@ def last_number(rows):
     return int(match.group(1)) if match else -1
 
 
+def drawn_in_full(rows):
+    """Whether keyecho's last update has fully arrived: tmux may show a
+    row half rewritten (the new number, the old codes), but the history
+    rows come after row 10 in every update and all of them change, so
+    once they count down from it without a gap row 10 is complete."""
+    numbers = [int(m.group(1)) for m in map(LAST_KEY.match, [rows[10]] + rows[12:22]) if m]
+    last = last_number(rows)
+    return numbers == list(range(last, max(last - 11, 0), -1))
+
+
 def batches(keys):
     """Runs of at most BATCH keys, never parting a key from the ones its
     bytes also make."""
@@ -163,7 +173,8 @@ class KeyCheck:
         self.count += len(batch)
         what = f"{how} keys {batch[0].name} .. {batch[-1].name}"
         try:
-            rows = self.run.wait_for(lambda rows: last_number(rows) >= self.count, what)
+            rows = self.run.wait_for(
+                lambda rows: last_number(rows) >= self.count and drawn_in_full(rows), what)
         except AssertionError as error:
             self.results.append((False, str(error).split("\n")[0]))
             self.count = max(last_number(self.run.rows()), first - 1)
