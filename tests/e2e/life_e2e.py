@@ -55,6 +55,7 @@ def resize_to_80x24_shows_the_notice_and_back_the_screen(terminal, zukcfg, cwd):
     run = ZukcfgRun(terminal.term, zukcfg, cwd, ENV)
     try:
         before = at_general(run)
+        drawn = len(run.output_so_far())
         run.pane.tmux("resize-window", "-t", "main", "-x", "80", "-y", "24")
         # Row 24 is outside the pane now (the attached client shows filler).
         run.wait_for(lambda rows: rows[0] == NOTICE and not any(rows[1:24]), "the size notice")
@@ -66,7 +67,7 @@ def resize_to_80x24_shows_the_notice_and_back_the_screen(terminal, zukcfg, cwd):
         wait_until(lambda: run.output_so_far().count(NOTICE.encode()) >= 2,
                    "the notice drawn again by Ctrl-L")
         hide = capability(terminal.term, "civis")
-        assert hide is None or hide.encode() in run.output_so_far(), \
+        assert hide is None or hide.encode() in run.output_so_far()[drawn:], \
             "the cursor is not hidden at the notice"
         run.pane.tmux("resize-window", "-t", "main", "-x", "80", "-y", "25")
         same_screen(run, before, "the screen after the resize back")
@@ -91,26 +92,28 @@ def ctrl_l_repaints_what_another_program_drew_over(terminal, zukcfg, cwd):
         run.close()
 
 
-def stopped_and_resumed(stop, resume_key):
+def stopped_and_resumed(name, stop, resume_key, gives_back):
     """A test that stops zukcfg by stop(run) at an interactive shell and
-    resumes it with fg, ended by resume_key."""
+    resumes it with fg, ended by resume_key; gives_back: whether zukcfg
+    had the chance to give the terminal back before it stopped."""
 
     def test(terminal, zukcfg, cwd):
-        run = ZukcfgRun(terminal.term, zukcfg, cwd, ENV, from_shell=True, record=True)
+        run = ZukcfgRun(terminal.term, zukcfg, cwd, ENV, from_shell=True)
         try:
             before = at_general(run)
             stop(run)
-            rows = run.wait_for(lambda rows: any("Stopped" in row for row in rows),
-                                "the shell's report of the stop")
-            note = checks_while_stopped(run, terminal) if stop is ctrl_z else None
+            run.wait_for(lambda rows: any("Stopped" in row for row in rows),
+                         "the shell's report of the stop")
+            if gives_back:
+                checks_while_stopped(run, terminal)
             run.pane.send_text("fg")
             run.send(resume_key)
             same_screen(run, before, "the screen after fg")
             leave(run)
-            return note
         finally:
             run.close()
 
+    test.__name__ = name
     return test
 
 
@@ -137,18 +140,18 @@ def checks_while_stopped(run, terminal):
         "stty -g at the shell differs from before"
 
 
-ctrl_z_then_fg_gives_back_and_redraws = stopped_and_resumed(ctrl_z, "Enter")
-ctrl_z_then_fg_gives_back_and_redraws.__name__ = "ctrl_z_then_fg_gives_back_and_redraws"
+ctrl_z_then_fg = stopped_and_resumed("ctrl_z_then_fg_gives_back_and_redraws", ctrl_z,
+                                     "Enter", gives_back=True)
 # SIGSTOP cannot be caught: the terminal stays raw, so the shell's fg line
 # ends with Ctrl-J, and the resume (SIGCONT) must draw everything anew.
-sigstop_then_fg_redraws = stopped_and_resumed(sigstop, "C-j")
-sigstop_then_fg_redraws.__name__ = "sigstop_then_fg_redraws"
+sigstop_then_fg = stopped_and_resumed("sigstop_then_fg_redraws", sigstop, "C-j",
+                                      gives_back=False)
 
 TESTS = [
     resize_to_80x24_shows_the_notice_and_back_the_screen,
     ctrl_l_repaints_what_another_program_drew_over,
-    ctrl_z_then_fg_gives_back_and_redraws,
-    sigstop_then_fg_redraws,
+    ctrl_z_then_fg,
+    sigstop_then_fg,
 ]
 
 if __name__ == "__main__":
