@@ -96,10 +96,14 @@ ColourDepth TerminalScreen::colours(bool colours_wanted) const {
     return ColourDepth::none;
 }
 
+// The alternate screen, and the line-drawing set made ready (enacs) where
+// the terminal shifts it in (SO) as its G1 set: tmux, screen, the Linux
+// console. A stop may have let another program reset the terminal, so
+// each take does both.
 void TerminalScreen::take() {
     const termios raw = raw_modes(found_);
     ::tcsetattr(input_fd_, TCSADRAIN, &raw);
-    write_out(terminfo_string("smcup"));
+    write_out(terminfo_string("smcup") + terminfo_string("enacs"));
 }
 
 void TerminalScreen::leave() {

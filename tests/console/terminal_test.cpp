@@ -143,6 +143,24 @@ TEST_F(TerminalRendering, OutsideUtf8EveryByteShowsAnAsciiOrLineDrawingStandIn) 
     }
 }
 
+// Where the line-drawing set is shifted in (SO) rather than selected
+// (ESC ( 0), it must first be made the G1 set (enacs), as ncurses did.
+TEST_F(TerminalRendering, OutsideUtf8TheFrameIsLineDrawingOnEveryTerminalType) {
+    for (const char* term : {"xterm-256color", "tmux-256color", "screen", "linux", "vt220"}) {
+        SCOPED_TRACE(term);
+        reopen_pty(25, 80);
+        auto terminal = open_terminal({.term = term, .utf8 = false});
+        if (terminal == nullptr) continue;  // open_terminal says why
+        put_text(terminal->text_mode(), 0, 0, "\xC9\xCD\xCB\xBB");
+        put_text(terminal->text_mode(), 0, 1, "\xBA A\xBA");
+        put_text(terminal->text_mode(), 0, 2, "\xC8\xCD\xCA\xBC");
+        render(*terminal);
+        EXPECT_EQ(vt->row_text(0).substr(0, 12), "┌─┬┐");
+        EXPECT_EQ(vt->row_text(1).substr(0, 8), "│ A│");
+        EXPECT_EQ(vt->row_text(2).substr(0, 12), "└─┴┘");
+    }
+}
+
 TEST_F(TerminalRendering, PaletteRegisterZeroRecoloursEveryColourZeroBackground) {
     auto terminal = open_terminal();
     TextMode& video = terminal->text_mode();
