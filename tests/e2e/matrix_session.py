@@ -100,7 +100,7 @@ class PaneRun:
         grid = self.cells()
         return [row_text(grid, row) for row in range(25)]
 
-    def wait_for(self, predicate, what):
+    def wait_for(self, predicate, what, timeout=TIMEOUT):
         """The pane's rows once predicate(rows) holds."""
         found = []
 
@@ -112,7 +112,7 @@ class PaneRun:
             return False
 
         try:
-            wait_until(shown, what)
+            wait_until(shown, what, timeout)
         except AssertionError as error:
             raise AssertionError(f"{error}; the pane holds:\n" +
                                  "\n".join(self.rows())) from None

@@ -10,9 +10,12 @@ from matrix_session import ZukcfgRun, wait_until
 from matrix_stream import (BLOCK_STYLE, UNDERLINE_STYLE, capability, given_back, positions,
                            take_apart)
 from matrix_terminals import terminfo_string
+from tmux_pane import TIMEOUT
 
-# How long the looks may lag behind the text of a screen.
+# How long the looks may lag behind the text of a screen, and how long a
+# screen may take once one has failed to show.
 LOOKS_TIMEOUT = 3
+AFTER_A_FAILURE = 2
 
 
 class Walk:
@@ -23,6 +26,9 @@ class Walk:
         self.run = ZukcfgRun(cell.terminal.term, zukcfg, cwd, cell.environment(), "walk")
         self.title = self.run.format("pane_title")
         self.results = []  # (ok, text)
+        # After a screen that never showed, the next ones get less time: the
+        # walk goes on to report everything, but a broken cell ends soon.
+        self.timeout = TIMEOUT
 
     def check(self, what, problems):
         self.results.append((not problems, what + "".join(f"\n       {p}" for p in problems)))
@@ -33,8 +39,9 @@ class Walk:
         for key in keys:
             self.run.send(key)
         try:
-            self.run.wait_for(lambda shown: shown == rows, what)
+            self.run.wait_for(lambda shown: shown == rows, what, self.timeout)
         except AssertionError as error:
+            self.timeout = AFTER_A_FAILURE
             self.check(f"{what} drawn", looks.screen_problems(self.run.cells(), rows)
                        or [str(error).split("\n")[0]])
             if self.run.read("rc"):
