@@ -9,6 +9,7 @@ import re
 import sys
 import tempfile
 
+from matrix_keys import drawn_in_full
 from tmux_pane import TmuxPane
 
 # tmux key name(s) sent at once, what the key is, the key code expected.
@@ -73,8 +74,10 @@ def main():
             count += 1
             pane.send(*keys)
             try:
+                # Read the row only once the whole update has arrived: tmux
+                # may show the new number beside the old codes for a moment.
                 rows = pane.wait_for(
-                    lambda rows: (last_key(rows) or (0,))[0] >= count,
+                    lambda rows: (last_key(rows) or (0,))[0] >= count and drawn_in_full(rows),
                     f"{name} (key {count})")
             except AssertionError as error:
                 if name in CANNOT_CARRY.get(term, ()):
@@ -94,8 +97,9 @@ def main():
                 print(f"ok   {term:16} {name:32} code {got}")
         # Esc and a digit typed fast are still two keys.
         pane.send("Escape", "4")
-        rows = pane.wait_for(lambda rows: (last_key(rows) or (0,))[0] >= count + 2,
-                             "Esc then 4")
+        rows = pane.wait_for(
+            lambda rows: (last_key(rows) or (0,))[0] >= count + 2 and drawn_in_full(rows),
+            "Esc then 4")
         previous = rows[12]
         if last_key(rows)[3] != ord("4") or " code 141" not in previous:
             failures.append(f"Esc then 4 arrived as: {previous!r}, {rows[10]!r}")
