@@ -8,6 +8,7 @@
 
 #include "console/cp437.h"
 #include "console/terminfo.h"
+#include "console/write_all.h"
 
 namespace zukcfg::console {
 namespace {
@@ -386,13 +387,7 @@ void Renderer::give_back_cursor_style() {
 }
 
 void Renderer::write_out(const std::string& bytes) const {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put = ::write(output_fd_, bytes.data() + done, bytes.size() - done);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return;
-        done += static_cast<std::size_t>(put);
-    }
+    write_all(output_fd_, bytes.data(), bytes.size());
 }
 
 }  // namespace zukcfg::console

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "console/write_all.h"
+
 namespace zukcfg::console {
 namespace {
 
@@ -32,14 +34,7 @@ void restore_terminal_now() {
     if (emergency.armed == 0) return;
     emergency.armed = 0;
     ::tcsetattr(emergency.input_fd, TCSAFLUSH, &emergency.saved);
-    std::size_t done = 0;
-    while (done < emergency.length) {
-        const ssize_t put = ::write(emergency.output_fd, emergency.bytes.data() + done,
-                                    emergency.length - done);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) break;
-        done += static_cast<std::size_t>(put);
-    }
+    write_all(emergency.output_fd, emergency.bytes.data(), emergency.length);
 }
 
 [[noreturn]] void die_by_default(int signal_number) {

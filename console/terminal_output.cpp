@@ -7,6 +7,7 @@
 
 #include "console/curses_api.h"
 #include "console/terminfo.h"
+#include "console/write_all.h"
 
 namespace zukcfg::console {
 namespace {
@@ -272,13 +273,7 @@ void TerminalOutput::rewind(const Mark& mark) {
 }
 
 void TerminalOutput::flush(int fd) {
-    std::size_t done = 0;
-    while (done < out_.size()) {
-        const ssize_t put = ::write(fd, out_.data() + done, out_.size() - done);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) break;
-        done += static_cast<std::size_t>(put);
-    }
+    write_all(fd, out_.data(), out_.size());
     out_.clear();
 }
 

@@ -8,6 +8,7 @@
 
 #include "console/curses_api.h"
 #include "console/terminfo.h"
+#include "console/write_all.h"
 // After curses_api.h, which sets up the names term.h builds on.
 #include <term.h>
 
@@ -130,13 +131,7 @@ std::string TerminalScreen::exit_bytes() const {
 }
 
 void TerminalScreen::write_out(const std::string& bytes) const {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put = ::write(output_fd_, bytes.data() + done, bytes.size() - done);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return;
-        done += static_cast<std::size_t>(put);
-    }
+    write_all(output_fd_, bytes.data(), bytes.size());
 }
 
 }  // namespace zukcfg::console
