@@ -24,8 +24,8 @@ enum class RunFailure {
     output_name_too_long,
 };
 
-void print_failure(std::string& message, RunFailure failure, const std::string& input,
-                   const std::string& output) {
+void add_failure_message(std::string& message, RunFailure failure, const std::string& input,
+                         const std::string& output) {
     switch (failure) {
         case RunFailure::none: break;
         case RunFailure::input_not_found:
@@ -148,7 +148,7 @@ int run_with_prompts(ConsoleHost& host, FileOps& ops, std::string& message) {
         prepare_record(session.config_image, *load_existing, session.input_name, ops);
     if (failure == RunFailure::none) edit_until_done(session, ops);
     tidy_up(screen.get(), host);
-    print_failure(message, failure, session.input_name, session.output_name);
+    add_failure_message(message, failure, session.input_name, session.output_name);
     return failure == RunFailure::none ? exit_success : exit_failure;
 }
 
@@ -163,7 +163,7 @@ int run_with_arguments(std::span<const std::string> args, ConsoleHost& host,
         failure = prepare_record(image, true, input, ops);
     }
     if (failure != RunFailure::none) {
-        print_failure(message, failure, input, output);
+        add_failure_message(message, failure, input, output);
         return exit_failure;
     }
     std::string why;

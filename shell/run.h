@@ -1,7 +1,6 @@
 // One run of the program, from the command line to the exit status.
 #pragma once
 
-#include <ostream>
 #include <span>
 #include <string>
 
@@ -30,15 +29,5 @@ inline constexpr int exit_failure = 1;
 // if any, is added to message, after the screen is given back.
 int run(std::span<const std::string> args, ConsoleHost& host, FileOps& ops,
         std::string& message);
-
-// The same with the message written to out. (The program itself uses no
-// stream: the C++ streams' set-up would be a third of its memory.)
-inline int run(std::span<const std::string> args, ConsoleHost& host, FileOps& ops,
-               std::ostream& out) {
-    std::string message;
-    const int status = run(args, host, ops, message);
-    out << message << std::flush;
-    return status;
-}
 
 }  // namespace zukcfg::shell

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "shell/run.h"
+#include "support/run_to_stream.h"
 #include "support/damaged_records.h"
 #include "support/keystrokes.h"
 #include "support/page.h"

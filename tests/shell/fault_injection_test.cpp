@@ -11,6 +11,7 @@
 #include "console/scripted.h"
 #include "shell/config_file.h"
 #include "shell/run.h"
+#include "support/run_to_stream.h"
 #include "support/records.h"
 #include "support/scripted_host.h"
 #include "support/screen_fixture.h"

@@ -11,6 +11,7 @@
 #include "screen/keys.h"
 #include "shell/config_image.h"
 #include "shell/run.h"
+#include "support/run_to_stream.h"
 #include "support/records.h"
 #include "support/screen_fixture.h"
 #include "support/scripted_host.h"

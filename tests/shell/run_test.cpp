@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "console/scripted.h"
+#include "support/run_to_stream.h"
 #include "support/records.h"
 #include "support/screen_fixture.h"
 #include "support/scripted_host.h"
