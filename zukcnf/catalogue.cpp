@@ -9,6 +9,8 @@
 #include "options/general_items.h"
 #include "options/option_tables.h"
 #include "shell/config_image.h"
+#include "zukcnf/byte_text.h"
+#include "zukcnf/suggestions.h"
 
 namespace zukcfg::zukcnf {
 namespace {
@@ -224,6 +226,15 @@ const Setting* find_setting(std::string_view name) {
         if (setting.name == name) return &setting;
     }
     return nullptr;
+}
+
+std::string no_such_setting(std::string_view name) {
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> all;
+        for (const Setting& setting : catalogue()) all.push_back(setting.name);
+        return all;
+    }();
+    return "there is no setting \"" + visible(name) + "\"" + did_you_mean(name, names);
 }
 
 const Setting& alphabet_setting(int alphabet, int table_row) {

@@ -106,6 +106,20 @@ std::string shown_choice(std::string_view choice) {
     return text;
 }
 
+std::vector<std::string> choice_texts(const Setting& setting) {
+    std::vector<std::string> texts;
+    for (const std::string_view choice : setting.choices) texts.push_back(shown_choice(choice));
+    return texts;
+}
+
+std::string refused_characters(const Setting& setting) {
+    std::string refused;
+    for (int ch = 32; ch <= 126; ++ch) {
+        if (!takes_character(setting, static_cast<unsigned char>(ch))) refused += static_cast<char>(ch);
+    }
+    return refused;
+}
+
 bool reads_as(std::string_view shown, std::string_view typed) {
     std::string a(trimmed(shown));
     std::string b(trimmed(typed));

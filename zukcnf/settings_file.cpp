@@ -1,15 +1,31 @@
 #include "zukcnf/settings_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
+#include <istream>
+#include <ostream>
 
 #include "shell/config_file.h"
 #include "shell/file_names.h"
+#include "zukcnf/byte_text.h"
 
 namespace zukcfg::zukcnf {
 namespace {
+
+std::string too_short(std::size_t size) {
+    return "is not a settings file: it has " + std::to_string(size) + " bytes, fewer than " +
+           std::to_string(shell::record_size);
+}
+
+std::string no_header() {
+    // The header ends in CR LF, written here as C writes them.
+    const std::string_view text = shell::header_text.substr(0, shell::header_text.size() - 2);
+    return "is not a settings file: it does not begin with the header \"" + std::string(text) +
+           "\\r\\n\" and a NUL";
+}
 
 // Only after the load has failed, so a valid file costs nothing more.
 std::string reason_not_valid(const std::string& path) {
@@ -17,21 +33,40 @@ std::string reason_not_valid(const std::string& path) {
     if (::stat(path.c_str(), &info) != 0) return std::strerror(errno);
     if (!S_ISREG(info.st_mode)) return "is not a regular file";
     if (static_cast<std::size_t>(info.st_size) < shell::record_size) {
-        return "is not a settings file: it has " + std::to_string(info.st_size) +
-               " bytes, fewer than " + std::to_string(shell::record_size);
+        return too_short(static_cast<std::size_t>(info.st_size));
     }
-    // The header ends in CR LF, written here as C writes them.
-    const std::string_view text = shell::header_text.substr(0, shell::header_text.size() - 2);
-    return "is not a settings file: it does not begin with the header \"" + std::string(text) +
-           "\\r\\n\" and a NUL";
+    return no_header();
+}
+
+// The first record_size bytes of standard input; what follows is not read,
+// as the load reads no more of a file.
+std::optional<shell::ConfigImage> read_standard_input(Io& io, std::string& why) {
+    shell::ConfigImage image;
+    auto& bytes = image.all();
+    io.in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (io.in.bad()) {
+        why = "cannot be read";
+        return std::nullopt;
+    }
+    const auto got = static_cast<std::size_t>(io.in.gcount());
+    if (got < shell::record_size) {
+        why = too_short(got);
+        return std::nullopt;
+    }
+    if (!shell::is_valid_record(bytes)) {
+        why = no_header();
+        return std::nullopt;
+    }
+    return image;
 }
 
 }  // namespace
 
-std::optional<shell::ConfigImage> read_settings_file(const std::string& name,
-                                                     shell::FileOps& ops, std::string& why) {
+std::optional<shell::ConfigImage> read_settings_file(const std::string& name, Io& io,
+                                                     std::string& why) {
+    if (name == standard_stream) return read_standard_input(io, why);
     shell::ConfigImage image;
-    switch (shell::load_config_file(image, name, ops)) {
+    switch (shell::load_config_file(image, name, io.ops)) {
         case shell::LoadResult::loaded: return image;
         case shell::LoadResult::not_found:
             why = std::string("cannot be opened: ") + std::strerror(errno);
@@ -41,6 +76,58 @@ std::optional<shell::ConfigImage> read_settings_file(const std::string& name,
             return std::nullopt;
     }
     return std::nullopt;
+}
+
+bool write_settings_file(shell::ConfigImage& image, const std::string& name, Io& io) {
+    if (name != standard_stream) {
+        if (shell::save_config_file(image, name, io.ops)) return true;
+        io.err << "zukcnf: " << visible(name)
+               << ": cannot be saved; any file of that name is unchanged\n";
+        return false;
+    }
+    if (io.out_is_terminal) {
+        io.err << "zukcnf: -: a settings file is not written to a terminal; "
+                  "redirect standard output\n";
+        return false;
+    }
+    shell::write_header(image);
+    io.out.write(reinterpret_cast<const char*>(image.all().data()),
+                 static_cast<std::streamsize>(image.all().size()));
+    return true;
+}
+
+std::optional<std::string> read_text_file(const std::string& name, Io& io, std::size_t limit,
+                                          std::string& why) {
+    std::string text(limit + 1, '\0');
+    std::size_t got = 0;
+    if (name == standard_stream) {
+        io.in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        got = static_cast<std::size_t>(io.in.gcount());
+        if (io.in.bad()) {
+            why = "cannot be read";
+            return std::nullopt;
+        }
+    } else {
+        const int fd = io.ops.open(shell::resolve_case(name).c_str(), O_RDONLY | O_CLOEXEC, 0);
+        if (fd < 0) {
+            why = std::string("cannot be read: ") + std::strerror(errno);
+            return std::nullopt;
+        }
+        while (got < text.size()) {
+            const ssize_t n = io.ops.read(fd, text.data() + got, text.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                why = std::string("cannot be read: ") + std::strerror(errno);
+                io.ops.close(fd);
+                return std::nullopt;
+            }
+            if (n == 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        io.ops.close(fd);
+    }
+    text.resize(got);
+    return text;
 }
 
 }  // namespace zukcfg::zukcnf

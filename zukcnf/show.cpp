@@ -7,6 +7,7 @@
 #include "fonttable/layout.h"
 #include "fonttable/table_state.h"
 #include "shell/config_image.h"
+#include "zukcnf/byte_text.h"
 #include "zukcnf/catalogue.h"
 #include "zukcnf/commands.h"
 #include "zukcnf/setting_value.h"
@@ -135,12 +136,12 @@ void show_printer_sets(std::ostream& out, const ConfigImage& image, bool all_pri
 
 int show_command(Io& io, const std::string& file, bool all_printers) {
     std::string why;
-    const auto image = read_settings_file(file, io.ops, why);
+    const auto image = read_settings_file(file, io, why);
     if (!image) {
-        io.err << "zukcnf: " << file << ": " << why << '\n';
+        io.err << "zukcnf: " << visible(file) << ": " << why << '\n';
         return exit_failed;
     }
-    io.out << "File: " << file << "\n\n";
+    io.out << "File: " << visible(file) << "\n\n";
     show_group(io.out, "General Configuration", Group::general, *image);
     io.out << '\n';
     show_group(io.out, "Colour Selection", Group::colour, *image);
