@@ -19,10 +19,12 @@ struct Finished {
     std::string output;
 };
 
-// Runs zukcfg with the words in the test's directory; every run here ends
-// before the program would take a terminal.
-Finished run_zukcfg(const std::string& words) {
-    const std::string command = std::string(ZUKCFG_BINARY) + " " + words + " 2>&1 </dev/null";
+// Runs zukcfg with the words in the test's directory, what it writes on
+// both streams caught unless the redirections send it elsewhere; every run
+// here ends before the program would take a terminal.
+Finished run_zukcfg(const std::string& words,
+                    const std::string& redirections = "2>&1 </dev/null") {
+    const std::string command = std::string(ZUKCFG_BINARY) + " " + words + " " + redirections;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) return {-1, "cannot start " + command};
     std::string output;
@@ -48,6 +50,15 @@ TEST_F(ZukcfgCommandLine, VersionAndHelp) {
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.output.starts_with("Usage: zukcfg [INPUT[.cnf] [OUTPUT[.cnf]]]\n")) << help.output;
     EXPECT_NE(help.output.find("--version"), std::string::npos) << help.output;
+}
+
+TEST_F(ZukcfgCommandLine, AWriteErrorOnStandardOutputIsAFailure) {
+    for (const char* word : {"--help", "--version"}) {
+        SCOPED_TRACE(word);
+        const Finished run = run_zukcfg(word, "2>&1 >/dev/full </dev/null");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.output, "zukcfg: write error: No space left on device\n");
+    }
 }
 
 TEST_F(ZukcfgCommandLine, EveryOtherWordIsAFileName) {
