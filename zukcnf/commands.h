@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/file_ops.h"
+#include "record/file_ops.h"
 
 namespace zukcfg::zukcnf {
 
@@ -22,7 +22,7 @@ struct Io {
     std::istream& in;
     std::ostream& out;
     std::ostream& err;
-    shell::FileOps& ops;
+    record::FileOps& ops;
     // The bytes of a settings file are not written to a terminal.
     bool out_is_terminal = false;
 };

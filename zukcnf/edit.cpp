@@ -11,8 +11,8 @@
 namespace zukcfg::zukcnf {
 
 int new_command(Io& io, const std::string& out_file) {
-    shell::ConfigImage image;
-    shell::reset_config(image);
+    record::ConfigImage image;
+    record::reset_config(image);
     return write_settings_file(image, out_file, io) ? exit_ok : exit_failed;
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 // As show prints it in the table's cells: the shown text, and the stored
 // value in brackets where that is a placeholder.
-std::string value_of(const Setting& setting, const shell::ConfigImage& image, bool stored) {
+std::string value_of(const Setting& setting, const record::ConfigImage& image, bool stored) {
     if (!stored) return shown_or_stored(setting, image);
     if (setting.kind == Kind::text) return printable(stored_text(setting, image));
     return std::to_string(stored_value(setting, image));

@@ -4,7 +4,7 @@
 #include <csignal>
 #include <iostream>
 
-#include "shell/file_ops.h"
+#include "record/file_ops.h"
 #include "zukcnf/checked_output.h"
 #include "zukcnf/cli.h"
 
@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     zukcfg::zukcnf::CheckedOutput standard_output(STDOUT_FILENO);
     std::ostream out(&standard_output);
-    zukcfg::shell::FileOps ops;
+    zukcfg::record::FileOps ops;
     zukcfg::zukcnf::Io io{std::cin, out, std::cerr, ops, ::isatty(STDOUT_FILENO) == 1};
     return zukcfg::zukcnf::run_command_line(argc, argv, io);
 }

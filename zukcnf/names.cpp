@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "fonttable/number_rules.h"
+#include "record/number_rules.h"
 #include "zukcnf/catalogue.h"
 #include "zukcnf/commands.h"
 #include "zukcnf/setting_value.h"
@@ -33,8 +33,8 @@ std::string_view kind_word(Kind kind) {
 
 // The lowest and highest value typed, as shown.
 std::pair<int, int> typed_range(Kind kind) {
-    if (kind == Kind::number) return {fonttable::lowest_number + 1, fonttable::highest_number + 1};
-    return {0, fonttable::max_spacing};
+    if (kind == Kind::number) return {record::lowest_number + 1, record::highest_number + 1};
+    return {0, record::max_spacing};
 }
 
 std::string joined(const std::vector<std::string>& texts, std::string_view between) {

@@ -8,8 +8,8 @@
 #include <istream>
 #include <ostream>
 
-#include "shell/config_file.h"
-#include "shell/file_names.h"
+#include "record/config_file.h"
+#include "record/file_names.h"
 #include "zukcnf/byte_text.h"
 
 namespace zukcfg::zukcnf {
@@ -17,12 +17,12 @@ namespace {
 
 std::string too_short(std::size_t size) {
     return "is not a settings file: it has " + std::to_string(size) + " bytes, fewer than " +
-           std::to_string(shell::record_size);
+           std::to_string(record::record_size);
 }
 
 std::string no_header() {
     // The header ends in CR LF, written here as C writes them.
-    const std::string_view text = shell::header_text.substr(0, shell::header_text.size() - 2);
+    const std::string_view text = record::header_text.substr(0, record::header_text.size() - 2);
     return "is not a settings file: it does not begin with the header \"" + std::string(text) +
            "\\r\\n\" and a NUL";
 }
@@ -32,7 +32,7 @@ std::string reason_not_valid(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return std::strerror(errno);
     if (!S_ISREG(info.st_mode)) return "is not a regular file";
-    if (static_cast<std::size_t>(info.st_size) < shell::record_size) {
+    if (static_cast<std::size_t>(info.st_size) < record::record_size) {
         return too_short(static_cast<std::size_t>(info.st_size));
     }
     return no_header();
@@ -40,8 +40,8 @@ std::string reason_not_valid(const std::string& path) {
 
 // The first record_size bytes of standard input; what follows is not read,
 // as the load reads no more of a file.
-std::optional<shell::ConfigImage> read_standard_input(Io& io, std::string& why) {
-    shell::ConfigImage image;
+std::optional<record::ConfigImage> read_standard_input(Io& io, std::string& why) {
+    record::ConfigImage image;
     auto& bytes = image.all();
     io.in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (io.in.bad()) {
@@ -49,11 +49,11 @@ std::optional<shell::ConfigImage> read_standard_input(Io& io, std::string& why) 
         return std::nullopt;
     }
     const auto got = static_cast<std::size_t>(io.in.gcount());
-    if (got < shell::record_size) {
+    if (got < record::record_size) {
         why = too_short(got);
         return std::nullopt;
     }
-    if (!shell::is_valid_record(bytes)) {
+    if (!record::is_valid_record(bytes)) {
         why = no_header();
         return std::nullopt;
     }
@@ -62,25 +62,25 @@ std::optional<shell::ConfigImage> read_standard_input(Io& io, std::string& why) 
 
 }  // namespace
 
-std::optional<shell::ConfigImage> read_settings_file(const std::string& name, Io& io,
+std::optional<record::ConfigImage> read_settings_file(const std::string& name, Io& io,
                                                      std::string& why) {
     if (name == standard_stream) return read_standard_input(io, why);
-    shell::ConfigImage image;
-    switch (shell::load_config_file(image, name, io.ops)) {
-        case shell::LoadResult::loaded: return image;
-        case shell::LoadResult::not_found:
+    record::ConfigImage image;
+    switch (record::load_config_file(image, name, io.ops)) {
+        case record::LoadResult::loaded: return image;
+        case record::LoadResult::not_found:
             why = std::string("cannot be opened: ") + std::strerror(errno);
             return std::nullopt;
-        case shell::LoadResult::not_valid:
-            why = reason_not_valid(shell::resolve_case(name));
+        case record::LoadResult::not_valid:
+            why = reason_not_valid(record::resolve_case(name));
             return std::nullopt;
     }
     return std::nullopt;
 }
 
-bool write_settings_file(shell::ConfigImage& image, const std::string& name, Io& io) {
+bool write_settings_file(record::ConfigImage& image, const std::string& name, Io& io) {
     if (name != standard_stream) {
-        if (shell::save_config_file(image, name, io.ops)) return true;
+        if (record::save_config_file(image, name, io.ops)) return true;
         io.err << "zukcnf: " << visible(name)
                << ": cannot be saved; any file of that name is unchanged\n";
         return false;
@@ -90,7 +90,7 @@ bool write_settings_file(shell::ConfigImage& image, const std::string& name, Io&
                   "redirect standard output\n";
         return false;
     }
-    shell::write_header(image);
+    record::write_header(image);
     io.out.write(reinterpret_cast<const char*>(image.all().data()),
                  static_cast<std::streamsize>(image.all().size()));
     return true;
@@ -108,7 +108,7 @@ std::optional<std::string> read_text_file(const std::string& name, Io& io, std::
             return std::nullopt;
         }
     } else {
-        const int fd = io.ops.open(shell::resolve_case(name).c_str(), O_RDONLY | O_CLOEXEC, 0);
+        const int fd = io.ops.open(record::resolve_case(name).c_str(), O_RDONLY | O_CLOEXEC, 0);
         if (fd < 0) {
             why = std::string("cannot be read: ") + std::strerror(errno);
             return std::nullopt;

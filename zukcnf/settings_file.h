@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/config_image.h"
+#include "record/config_image.h"
 #include "zukcnf/commands.h"
 
 namespace zukcfg::zukcnf {
@@ -20,13 +20,13 @@ inline constexpr std::string_view standard_stream = "-";
 // commands report and keep it); nullopt, with the reason in why, when the
 // file cannot be read or is no settings file. The name is found whatever
 // its case.
-std::optional<shell::ConfigImage> read_settings_file(const std::string& name, Io& io,
+std::optional<record::ConfigImage> read_settings_file(const std::string& name, Io& io,
                                                      std::string& why);
 
 // Saves the record under the name, or writes its bytes (the header first,
 // as a save writes it) on standard output, but never to a terminal. On
 // failure, says so on standard error and returns false.
-bool write_settings_file(shell::ConfigImage& image, const std::string& name, Io& io);
+bool write_settings_file(record::ConfigImage& image, const std::string& name, Io& io);
 
 // Up to limit + 1 bytes of a file's text, so that the caller can tell a
 // text over the limit without reading all of it; nullopt, with the reason

@@ -217,10 +217,10 @@ TEST_F(Program, DiffQuietTellsByItsStatusAlone) {
 }
 
 TEST_F(Program, GetPrintsEachValueAsShowDoes) {
-    shell::ConfigImage image = testing::saved_default();
-    image.set_word(shell::general::printer_index, 42);
-    image.set_word(shell::general::printer_port, 1);
-    std::ranges::copy(std::string_view("GR\x01K"), image.text(shell::alphabet::name(1)).begin());
+    record::ConfigImage image = testing::saved_default();
+    image.set_word(record::general::printer_index, 42);
+    image.set_word(record::general::printer_port, 1);
+    std::ranges::copy(std::string_view("GR\x01K"), image.text(record::alphabet::name(1)).begin());
     write_record("conf.cnf", image);
     ProgramRun run = run_zukcnf({"get", "conf.cnf", "printer_port", "alphabet[1].name",
                                  "printer", "alphabet[0].number", "alphabet[0].direction"});
