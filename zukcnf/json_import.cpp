@@ -236,8 +236,9 @@ std::optional<ConfigImage> from_json(std::string_view text, std::string& why) {
     try {
         form = Json::parse(text, std::ref(duplicates));
     } catch (const Json::exception& error) {
-        // A syntax error, or a number too large for a double.
-        why = without_prefix(error.what());
+        // A syntax error, or a number too large for a double; the message
+        // quotes what it read, control bytes included.
+        why = visible(without_prefix(error.what()));
         return std::nullopt;
     }
     if (duplicates.duplicate()) {

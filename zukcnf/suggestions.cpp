@@ -23,7 +23,7 @@ int first_difference(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::size_t edit_distance(std::string_view a, std::string_view b) {
+std::size_t edit_distance(std::string_view a, std::string_view b, std::size_t limit) {
     // Three rows of the table: the swap of two neighbours looks two back.
     std::vector<std::size_t> before(b.size() + 1);
     std::vector<std::size_t> previous(b.size() + 1);
@@ -31,17 +31,21 @@ std::size_t edit_distance(std::string_view a, std::string_view b) {
     for (std::size_t j = 0; j <= b.size(); ++j) previous[j] = j;
     for (std::size_t i = 1; i <= a.size(); ++i) {
         current[0] = i;
+        std::size_t row_best = i;
         for (std::size_t j = 1; j <= b.size(); ++j) {
             const std::size_t replace = previous[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
             current[j] = std::min({previous[j] + 1, current[j - 1] + 1, replace});
             if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
                 current[j] = std::min(current[j], before[j - 2] + 1);
             }
+            row_best = std::min(row_best, current[j]);
         }
+        // No later row is better than the best of this one and the last.
+        if (row_best > limit && std::ranges::min(previous) > limit) return limit + 1;
         std::swap(before, previous);
         std::swap(previous, current);
     }
-    return previous[b.size()];
+    return std::min(previous[b.size()], limit + 1);
 }
 
 std::vector<std::string_view> nearest_names(std::string_view typed,
@@ -51,7 +55,10 @@ std::vector<std::string_view> nearest_names(std::string_view typed,
     int best_difference = 0;
     std::vector<std::string_view> nearest;
     for (const std::string_view name : known) {
-        const std::size_t distance = edit_distance(typed, name);
+        // At least one edit for each character one is longer.
+        const std::size_t longer = std::max(typed.size(), name.size());
+        if (longer - std::min(typed.size(), name.size()) > allowed) continue;
+        const std::size_t distance = edit_distance(typed, name, allowed);
         if (distance > allowed || distance > best) continue;
         const int difference = first_difference(typed, name);
         if (distance < best || difference < best_difference) {

@@ -10,8 +10,8 @@
 namespace zukcfg::zukcnf {
 
 // The edits (insert, delete, replace a character, or swap two neighbours)
-// that make one text the other.
-std::size_t edit_distance(std::string_view a, std::string_view b);
+// that make one text the other; limit + 1 for any number above limit.
+std::size_t edit_distance(std::string_view a, std::string_view b, std::size_t limit);
 
 // The known names nearest to typed, in the order given: those at the
 // smallest distance, if that is at most a third of typed's length (one

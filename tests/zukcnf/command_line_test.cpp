@@ -297,6 +297,9 @@ TEST_F(Program, BadJsonIsOneErrorLineAndExitOne) {
     };
     const Case cases[] = {
         {"1e400", "zukcnf: -: number overflow parsing '1e400'\n"},
+        // The library's message quotes what it read.
+        {"{\"a\": \x7f\x1b}", "zukcnf: -: parse error at line 1, column 7: syntax error while "
+                               "parsing value - invalid literal; last read: '\"a\": \\x7f'\n"},
         {head + R"("printer_port": {"stored": -1e999}}})",
          "zukcnf: -: number overflow parsing '-1e999'\n"},
         {head + R"("printer_port": {"stored": 1}, "printer_port": {"stored": 2}}})",
