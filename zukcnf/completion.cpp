@@ -185,7 +185,7 @@ void write_bash(std::ostream& out) {
     }
     out << "        *) return ;;\n"
            "    esac\n"
-           "    if [[ -z $ended && -z $split_name && $cur == -?* ]]; then\n"
+           "    if [[ -z $ended && -z $split_name && $cur == -* ]]; then\n"
            "        _zukcnf_reply \"$cur\" $options\n"
            "        return\n"
            "    fi\n"
@@ -276,7 +276,7 @@ void write_zsh(std::ostream& out) {
     }
     out << "        (*) return 1 ;;\n"
            "    esac\n"
-           "    if [[ -z $ended && $PREFIX == -?* ]]; then\n"
+           "    if [[ -z $ended && $PREFIX == -* ]]; then\n"
            "        compadd -- $options\n"
            "        return\n"
            "    fi\n"
