@@ -10,8 +10,9 @@
 namespace zukcfg::zukcnf {
 namespace {
 
-// As show prints it in the table's cells: the shown text, and the stored
-// value in brackets where that is a placeholder.
+// As show prints it in the table's cells: the shown text (of the record as
+// shown), and the stored value in brackets where that is a placeholder;
+// or what the file holds.
 std::string value_of(const Setting& setting, const record::ConfigImage& image, bool stored) {
     if (!stored) return shown_or_stored(setting, image);
     if (setting.kind == Kind::text) return printable(stored_text(setting, image));
@@ -39,7 +40,10 @@ int get_command(Io& io, const std::string& file, const std::vector<std::string>&
         io.err << "zukcnf: " << visible(file) << ": " << why << '\n';
         return exit_failed;
     }
-    for (const Setting* setting : settings) io.out << value_of(*setting, *image, stored) << '\n';
+    const record::ConfigImage shown = as_shown(*image);
+    for (const Setting* setting : settings) {
+        io.out << value_of(*setting, stored ? *image : shown, stored) << '\n';
+    }
     return exit_ok;
 }
 

@@ -96,8 +96,8 @@ Problem apply_text(const Setting& setting, const Json& entry, ConfigImage& image
     return std::nullopt;
 }
 
-// "stored" as it is; "shown" alone as the screens would take it; both must
-// agree.
+// "stored" as it is; "shown" alone as set takes it (and, for a number,
+// checked against the others when all are in); both must agree.
 Problem apply_value(const Setting& setting, const Json& entry, ConfigImage& image) {
     const auto stored = entry.find("stored");
     const auto shown = entry.find("shown");
@@ -165,9 +165,20 @@ Problem apply_form(const Json& form, ConfigImage& image) {
     }
     if (const auto settings = form.find("settings"); settings != form.end()) {
         if (!settings->is_object()) return "settings must be an object";
+        bool numbers_shown = false;
         for (const auto& [name, entry] : settings->items()) {
             if (auto problem = apply_setting(name, entry, image)) {
                 return "settings[\"" + visible(name) + "\"]: " + *problem;
+            }
+            numbers_shown = numbers_shown || (find_setting(name)->kind == Kind::number &&
+                                              !entry.contains("stored"));
+        }
+        // An alphabet number given as shown is typed, as set types it: the
+        // shown alphabets' numbers must then all differ, as the table
+        // checks them. A stored number alone is taken as it is.
+        if (numbers_shown) {
+            if (const auto refusals = number_refusals(image); !refusals.empty()) {
+                return refusals.front();
             }
         }
     }

@@ -82,14 +82,22 @@ void show_grid(std::ostream& out, std::string_view indent, int first_row, int la
 
 const Setting& setting_at(std::string_view name) { return *find_setting(name); }
 
+// As the table shows it when it opens: with the selected printer's fonts
+// and directory, which it loads into the working copies.
 void show_font_table(std::ostream& out, const ConfigImage& image) {
+    const ConfigImage table = as_shown(image);
     out << "Font Assignment Table\n";
-    show_grid(out, "  ", table_row::name, table_row::last_printer_font, image,
+    show_grid(out, "  ", table_row::name, table_row::last_printer_font, table,
               [](int row, int a) -> const Setting& { return alphabet_setting(a, row); });
     for (const std::string_view name : {"printer_index", "pft_directory"}) {
         const Setting& setting = setting_at(name);
         put_line(out, "  " + std::string(record::table_row_labels[static_cast<std::size_t>(setting.table_row)]) +
-                          " " + describe(setting, image));
+                          " " + describe(setting, table));
+    }
+    if (table != image) {
+        put_line(out, "  (Printer Font and PFT Directory from printer[" +
+                          std::to_string(record::selected_printer(image)) +
+                          "]'s set, as the table loads them; the file's working copies differ)");
     }
 }
 
