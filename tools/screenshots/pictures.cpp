@@ -37,6 +37,8 @@ void set_text(ConfigImage& image, shell::TextField field, std::string_view text)
     std::memcpy(image.text(field).data(), text.data(), text.size());
 }
 
+}  // namespace
+
 // Three alphabets in use, the third written right to left, and fonts for
 // the selected printer, an Epson LQ.
 ConfigImage demo_record() {
@@ -70,6 +72,8 @@ ConfigImage demo_record() {
     set_text(image, printer_set::directory(2), "C:\\ZUK\\PFT\\LQ");
     return image;
 }
+
+namespace {
 
 // The prompt screen asks whether to create the file it cannot open;
 // whatever the directory the tool runs in holds.
