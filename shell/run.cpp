@@ -26,7 +26,7 @@ enum class RunFailure {
 
 // A first run names a file that does not exist yet: the two ways to start one.
 constexpr std::string_view missing_input_next_step =
-    "zukcfg without names asks for a file and can create one; zukcnf new FILE makes one.\n";
+    "zukcfg without names asks for a file and can create it; or zukcnf new FILE\n";
 
 void add_failure_message(RunMessages& messages, RunFailure failure, const std::string& input,
                          const std::string& output) {

@@ -84,8 +84,8 @@ TEST_F(ZukcfgCommandLine, AMissingFileTellsThePersonAtTheTerminalHowToStartOne) 
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
     EXPECT_EQ(output, "Input File: missing.cnf Not Found!\n");
     EXPECT_EQ(terminal.output(),
-              "zukcfg without names asks for a file and can create one; "
-              "zukcnf new FILE makes one.\r\n");
+              "zukcfg without names asks for a file and can create it; "
+              "or zukcnf new FILE\r\n");
     EXPECT_TRUE(dir.names().empty()) << "a failed start wrote a file";
 }
 

@@ -73,8 +73,8 @@ TEST_F(Run, OnlyAMissingInputFileTellsHowToStartOne) {
         EXPECT_FALSE(messages.failure.empty());
         if (c.tells) {
             EXPECT_EQ(messages.next_step,
-                      "zukcfg without names asks for a file and can create one; "
-                      "zukcnf new FILE makes one.\n");
+                      "zukcfg without names asks for a file and can create it; "
+                      "or zukcnf new FILE\n");
         } else {
             EXPECT_EQ(messages.next_step, "");
         }

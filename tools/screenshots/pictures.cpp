@@ -9,6 +9,7 @@
 #include "console/scripted.h"
 #include "console/us_keyboard.h"
 #include "fonttable/font_table_screen.h"
+#include "fonttable/working_copies.h"
 #include "options/general_screen.h"
 #include "screen/screen.h"
 #include "shell/config_image.h"
@@ -70,6 +71,9 @@ ConfigImage demo_record() {
     set_text(image, printer_set::font(2, 0, 1), "LATBOLD");
     image.set_word(alphabet::direction(2), 0);
     set_text(image, printer_set::directory(2), "C:\\ZUK\\PFT\\LQ");
+    // The working copies as the table leaves them, so that the file is as
+    // zukcfg saves it.
+    fonttable::load_working_copies(image, 2, 2);
     return image;
 }
 
