@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "shell/file_ops.h"
+#include "record/file_ops.h"
 
 namespace zukcfg::shell {
 
@@ -36,7 +36,7 @@ struct RunMessages {
 
 // args are the words after the program's name. The messages are added to
 // messages, after the screen is given back.
-int run(std::span<const std::string> args, ConsoleHost& host, FileOps& ops,
+int run(std::span<const std::string> args, ConsoleHost& host, record::FileOps& ops,
         RunMessages& messages);
 
 }  // namespace zukcfg::shell

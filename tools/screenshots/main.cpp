@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/config_file.h"
-#include "shell/file_ops.h"
+#include "record/config_file.h"
+#include "record/file_ops.h"
 #include "tools/screenshots/marked_blocks.h"
 #include "tools/screenshots/pictures.h"
 
@@ -57,9 +57,9 @@ int update(const std::string& path, const std::vector<Picture>& pictures) {
 
 // Saved as zukcfg saves: the whole record through a temporary file.
 int save_demo(const std::string& path) {
-    zukcfg::shell::ConfigImage image = zukcfg::tools::demo_record();
-    zukcfg::shell::FileOps ops;
-    if (!zukcfg::shell::save_config_file(image, path, ops)) {
+    zukcfg::record::ConfigImage image = zukcfg::tools::demo_record();
+    zukcfg::record::FileOps ops;
+    if (!zukcfg::record::save_config_file(image, path, ops)) {
         std::cerr << "screenshots: cannot save " << path << ": " << std::strerror(errno) << "\n";
         return 1;
     }

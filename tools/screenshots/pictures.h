@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/config_image.h"
+#include "record/config_image.h"
 
 namespace zukcfg::tools {
 
 // The demonstration record the pictures show (examples/DEMO.CNF).
-shell::ConfigImage demo_record();
+record::ConfigImage demo_record();
 
 struct Picture {
     std::string_view name;
