@@ -16,21 +16,23 @@ set(ZUKCFG_MAINTAINER "zukcfg maintainers <maintainers@zukcfg.example>"
 # revision, so it is changelog.gz), both made from the project's own files.
 find_program(GZIP_PROGRAM gzip REQUIRED)
 set(debian_docs ${PROJECT_BINARY_DIR}/packaging)
+# Rewritten only when the maintainer changes, which remakes both files.
+file(CONFIGURE OUTPUT ${debian_docs}/maintainer CONTENT "${ZUKCFG_MAINTAINER}\n")
 add_custom_command(
   OUTPUT ${debian_docs}/copyright
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${debian_docs}
   COMMAND sh ${PROJECT_SOURCE_DIR}/packaging/debian_copyright.sh ${PROJECT_SOURCE_DIR}/LICENSE
           ${ZUKCFG_MAINTAINER} ${debian_docs}/copyright
   DEPENDS ${PROJECT_SOURCE_DIR}/packaging/debian_copyright.sh ${PROJECT_SOURCE_DIR}/LICENSE
+          ${debian_docs}/maintainer
   VERBATIM)
 add_custom_command(
   OUTPUT ${debian_docs}/changelog.gz
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${debian_docs}
   COMMAND sh ${PROJECT_SOURCE_DIR}/packaging/debian_changelog.sh ${PROJECT_SOURCE_DIR}/CHANGELOG.md
           ${ZUKCFG_MAINTAINER} ${debian_docs}/changelog
   # -n keeps the build reproducible.
   COMMAND ${GZIP_PROGRAM} -9 -n -f ${debian_docs}/changelog
   DEPENDS ${PROJECT_SOURCE_DIR}/packaging/debian_changelog.sh ${PROJECT_SOURCE_DIR}/CHANGELOG.md
+          ${debian_docs}/maintainer
   VERBATIM)
 add_custom_target(debian_docs ALL DEPENDS ${debian_docs}/copyright ${debian_docs}/changelog.gz)
 install(FILES ${debian_docs}/copyright ${debian_docs}/changelog.gz
