@@ -62,12 +62,14 @@ std::string command_names() {
     return names;
 }
 
-std::string all_setting_names(std::string_view indent) {
+// The names in single quotes, a few a line; continued lines end with
+// continuation, for a shell that needs one.
+std::string all_setting_names(std::string_view indent, std::string_view continuation = "") {
     std::string names;
     std::size_t column = 0;
     for (const Setting& setting : catalogue()) {
         if (column > 60) {
-            names += "\n" + std::string(indent);
+            names += std::string(continuation) + "\n" + std::string(indent);
             column = 0;
         }
         const std::string word = quoted(setting.name) + " ";
@@ -343,12 +345,25 @@ void write_fish(std::ostream& out) {
            "    end\n"
            "end\n"
            "\n"
+           "# The command word, if one is typed.\n"
+           "function __zukcnf_command\n"
+           "    for token in (commandline -opc)[2..-1]\n"
+           "        string match -q -r -- '^-.' $token; or begin; echo $token; return; end\n"
+           "    end\n"
+           "end\n"
+           "\n"
+           "function __zukcnf_in\n"
+           "    set -l command (__zukcnf_command)\n"
+           "    test \"$command\" = \"$argv[1]\"\n"
+           "end\n"
+           "\n"
            "function __zukcnf_is\n"
-           "    test (__zukcnf_kind) = $argv[1]\n"
+           "    set -l kind (__zukcnf_kind)\n"
+           "    test \"$kind\" = \"$argv[1]\"\n"
            "end\n"
            "\n"
            "function __zukcnf_names\n"
-           "    printf '%s\\n' " << all_setting_names("        ") << "\n"
+           "    printf '%s\\n' " << all_setting_names("        ", "\\") << "\n"
            "end\n"
            "\n"
            "# NAME= for every setting, or NAME=VALUE for the list value being typed.\n"
@@ -378,7 +393,7 @@ void write_fish(std::ostream& out) {
            "end\n"
            "\n"
            "complete -c zukcnf -f\n";
-    const std::string no_command = "not __fish_seen_subcommand_from " + command_names();
+    const std::string no_command = "__zukcnf_in \"\"";
     for (const CommandSpec& command : commands()) {
         out << "complete -c zukcnf -n " << quoted(no_command) << " -a " << command.name << " -d "
             << quoted(command.summary) << "\n";
@@ -388,8 +403,7 @@ void write_fish(std::ostream& out) {
         << "complete -c zukcnf -s h -l help -d " << quoted(help_option.help) << "\n";
     for (const CommandSpec& command : commands()) {
         for (const OptionSpec& option : command.options) {
-            out << "complete -c zukcnf -n " << quoted("__fish_seen_subcommand_from " +
-                                                      std::string(command.name))
+            out << "complete -c zukcnf -n " << quoted("__zukcnf_in " + std::string(command.name))
                 << (option.short_name.empty() ? "" : " -s " + std::string(option.short_name.substr(1)))
                 << " -l " << option.name.substr(2) << " -d " << quoted(option.help) << "\n";
         }

@@ -103,6 +103,25 @@ TEST_F(Completion, AnInteractiveBashHasItForZukcnf) {
     EXPECT_EQ(run.out, "complete -F _zukcnf zukcnf\n");
 }
 
+TEST_F(Completion, FishCompletesNamesAndValues) {
+    if (!have("fish")) GTEST_SKIP() << "fish is not installed";
+    zukcfg::testing::write_file("a.cnf", zukcfg::testing::default_record());
+    const ProgramRun run = run_program(
+        "/usr/bin/env",
+        {"fish", "--no-config", "-c",
+         "source $argv[1]; for line in $argv[2..-1]; complete -C $line; echo; end",
+         completion_script("zukcnf.fish"), "zukcnf sh", "zukcnf set a.cnf printer_p",
+         "zukcnf set a.cnf printer_port=", "zukcnf get a.cnf alphabet[2].font_4",
+         "zukcnf completion f"});
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+              "show\tEvery setting as the screens name and show it: label, shown text, stored value\n\n"
+              "printer_port=\n\n"
+              "printer_port=LPT1\nprinter_port=LPT2\nprinter_port=LPT3\n\n"
+              "alphabet[2].font_40col\n\n"
+              "fish\n\n");
+}
+
 TEST_F(Completion, EachShellReadsItsScript) {
     struct Case {
         const char* shell;
