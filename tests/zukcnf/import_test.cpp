@@ -81,6 +81,29 @@ TEST(FromJson, RefusesWhatItCannotTakeExactly) {
     }
 }
 
+TEST(FromJson, AHandEditOfStoredOrShownAloneIsTaken) {
+    const std::string exported = to_json(testing::saved_default());
+    const std::string entry = R"("printer_port": {"stored":0,"shown":"LPT1"})";
+    ASSERT_NE(exported.find(entry), std::string::npos);
+    const auto edited = [&](const std::string& replacement) {
+        std::string text = exported;
+        return text.replace(text.find(entry), entry.size(), replacement);
+    };
+    for (const char* replacement :
+         {R"("printer_port": {"stored":2})", R"("printer_port": {"shown":"LPT3"})",
+          R"("printer_port": {"shown":" lpt3 "})"}) {
+        SCOPED_TRACE(replacement);
+        std::string why;
+        const auto image = from_json(edited(replacement), why);
+        ASSERT_TRUE(image) << why;
+        EXPECT_EQ(image->word(record::general::printer_port), 2);
+    }
+    std::string why;
+    EXPECT_FALSE(from_json(edited(R"("printer_port": {"stored":2,"shown":"LPT1"})"), why));
+    EXPECT_EQ(why, "settings[\"printer_port\"]: stored 2 is shown as \"LPT3\", not \"LPT1\"; "
+                   "give only stored or only shown to change it");
+}
+
 class Import : public testing::CommandTest {};
 
 TEST_F(Import, ARefusedFormWritesNothing) {
