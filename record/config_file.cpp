@@ -163,7 +163,7 @@ SaveOutcome save_config_file(ConfigImage& image, std::string_view name, FileOps&
         const char* own_name = place->name.c_str();
         // A rename would replace a read-only file without asking; writing
         // to it in place would have been refused, so the save is too.
-        if (ops.faccessat(directory, own_name, W_OK, AT_EACCESS) != 0) {
+        if (ops.faccessat(directory, own_name, W_OK, 0) != 0) {
             return SaveOutcome::system_failure(errno);
         }
         old_file = OpenFile(ops, ops.openat(directory, own_name, read_flags, 0));

@@ -87,8 +87,13 @@ SaveOutcome keep_what_the_file_had(FileOps& ops, int old_fd, const struct stat& 
 }
 
 SaveOutcome give_new_file_mode(FileOps& ops, int new_fd) {
+#ifdef __EMSCRIPTEN__
+    // Its umask() is a stub that answers 0777 whatever was set.
+    const mode_t mask = 022;
+#else
     const mode_t mask = ::umask(0);
     ::umask(mask);
+#endif
     if (ops.fchmod(new_fd, 0666 & ~mask) != 0) return SaveOutcome::system_failure(errno);
     return {};
 }

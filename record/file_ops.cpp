@@ -4,6 +4,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace zukcfg::record {
@@ -34,6 +35,22 @@ int FileOps::faccessat(int dir_fd, const char* path, int mode, int flags) {
 }
 int FileOps::fchmod(int fd, mode_t mode) { return ::fchmod(fd, mode); }
 int FileOps::fchown(int fd, uid_t owner, gid_t group) { return ::fchown(fd, owner, group); }
+#ifdef __EMSCRIPTEN__
+// The browser's file systems have no extended attributes, nor does its C
+// library have the calls: a file there has none to keep.
+ssize_t FileOps::flistxattr(int, char*, std::size_t) {
+    errno = ENOTSUP;
+    return -1;
+}
+ssize_t FileOps::fgetxattr(int, const char*, void*, std::size_t) {
+    errno = ENOTSUP;
+    return -1;
+}
+int FileOps::fsetxattr(int, const char*, const void*, std::size_t, int) {
+    errno = ENOTSUP;
+    return -1;
+}
+#else
 ssize_t FileOps::flistxattr(int fd, char* names, std::size_t size) {
     return ::flistxattr(fd, names, size);
 }
@@ -44,6 +61,7 @@ int FileOps::fsetxattr(int fd, const char* name, const void* value, std::size_t 
                        int flags) {
     return ::fsetxattr(fd, name, value, size, flags);
 }
+#endif
 int FileOps::renameat(int from_dir, const char* from, int to_dir, const char* to) {
     return ::renameat(from_dir, from, to_dir, to);
 }
