@@ -9,6 +9,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -276,9 +277,13 @@ TEST_F(Save, ALinkToNoFileIsRefused) {
 }
 
 TEST_F(Save, APathAsLongAsTheSystemTakesLoadsAndSaves) {
+    // The folders take all but a short name: a temporary name beside the
+    // file would not fit as a path.
     std::string folders;
-    for (int i = 0; i < 16; ++i) folders += std::string(250, 'd') + "/";
-    const std::string path = folders + std::string(4086 - folders.size() - 4, 'f') + ".cnf";
+    while (folders.size() < 4081) {
+        folders += std::string(std::min<std::size_t>(255, 4081 - folders.size() - 1), 'd') + "/";
+    }
+    const std::string path = folders + "a.cnf";
     ASSERT_EQ(path.size(), 4086u);
     fs::create_directories(folders);
     write_file(path, default_record());
