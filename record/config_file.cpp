@@ -90,9 +90,10 @@ SaveOutcome write_beside(ConfigImage& image, FileOps& ops, const FilePlace& plac
     if (!write_fully(ops, temporary.fd(), image.all().data(), record_size)) {
         return SaveOutcome::system_failure(errno);
     }
+    const int fd = temporary.fd();
     const SaveOutcome kept = place.exists
-                                 ? keep_what_the_file_had(ops, old_file.get(), old_info, temporary.fd())
-                                 : give_new_file_mode(ops, temporary.fd());
+                                 ? keep_what_the_file_had(ops, old_file.get(), old_info, fd)
+                                 : give_new_file_mode(ops, fd);
     if (!kept) return kept;
     if (ops.fsync(temporary.fd()) != 0 || temporary.close() != 0 ||
         ops.renameat(directory, temporary.name(), directory, place.name.c_str()) != 0) {

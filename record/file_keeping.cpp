@@ -46,10 +46,14 @@ SaveOutcome keep_owner(FileOps& ops, const struct stat& old_info, int new_fd) {
 }
 
 SaveOutcome keep_attributes(FileOps& ops, int old_fd, int new_fd) {
-    const auto not_kept = [] { return SaveOutcome::failure(SaveProblem::attributes_not_kept, errno); };
+    const auto not_kept = [] {
+        return SaveOutcome::failure(SaveProblem::attributes_not_kept, errno);
+    };
+    const auto list_of = [&](char* data, std::size_t size) {
+        return ops.flistxattr(old_fd, data, size);
+    };
     std::vector<char> names;
-    if (!read_sized([&](char* data, std::size_t size) { return ops.flistxattr(old_fd, data, size); },
-                    names)) {
+    if (!read_sized(list_of, names)) {
         return none_to_keep(errno) ? SaveOutcome{} : not_kept();
     }
     std::vector<char> value;
@@ -82,7 +86,9 @@ SaveOutcome keep_what_the_file_had(FileOps& ops, int old_fd, const struct stat& 
     // bits set last agree with the access control list set before them.
     if (SaveOutcome kept = keep_owner(ops, old_info, new_fd); !kept) return kept;
     if (SaveOutcome kept = keep_attributes(ops, old_fd, new_fd); !kept) return kept;
-    if (ops.fchmod(new_fd, old_info.st_mode & 07777) != 0) return SaveOutcome::system_failure(errno);
+    if (ops.fchmod(new_fd, old_info.st_mode & 07777) != 0) {
+        return SaveOutcome::system_failure(errno);
+    }
     return {};
 }
 

@@ -57,10 +57,11 @@ bool save_settings_file(record::ConfigImage& image, const std::string& name, Io&
     const record::SaveOutcome outcome =
         record::save_config_file(image, name, io.ops, record::SaveOptions{loaded, false});
     if (outcome) return true;
+    io.err << "zukcnf: " << record::visible_name(name);
     if (outcome.result == record::SaveResult::changed_on_disk) {
-        io.err << "zukcnf: " << record::visible_name(name) << ": changed on disk while zukcnf worked; it is left as it was\n";
+        io.err << ": changed on disk while zukcnf worked; it is left as it was\n";
     } else {
-        io.err << "zukcnf: " << record::visible_name(name) << ": cannot be saved: " << record::reason_of(outcome)
+        io.err << ": cannot be saved: " << record::reason_of(outcome)
                << "; any file of that name is unchanged\n";
     }
     return false;

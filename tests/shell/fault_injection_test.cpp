@@ -69,6 +69,10 @@ std::vector<std::string> names_in(const fs::path& folder) {
 TEST_F(FaultInjection, EveryCallOfASaveFailingOnItsOwnLosesNothing) {
     ConfigImage image = testing::image_of(busy_record());
     std::set<std::string> failed_kinds;
+    const auto note_failed = [&failed_kinds](const ScriptedFiles& files, int call) {
+        if (call > files.calls) return;
+        failed_kinds.insert(files.kinds[static_cast<std::size_t>(call - 1)]);
+    };
     make_linked_file();
     FileOps plain;
     LoadedFile loaded;
@@ -80,7 +84,7 @@ TEST_F(FaultInjection, EveryCallOfASaveFailingOnItsOwnLosesNothing) {
         files.fail_call = call;
         const record::SaveOutcome outcome =
             save_config_file(image, "LINK.CNF", files, record::SaveOptions{&loaded, false});
-        if (call <= files.calls) failed_kinds.insert(files.kinds[static_cast<std::size_t>(call - 1)]);
+        note_failed(files, call);
         EXPECT_EQ(read_file("real/a.cnf"), outcome ? busy_record() : default_record())
             << (outcome ? "saved" : record::reason_of(outcome));
         EXPECT_EQ(names_in("real"), std::vector<std::string>{"a.cnf"});
@@ -101,7 +105,7 @@ TEST_F(FaultInjection, EveryCallOfASaveFailingOnItsOwnLosesNothing) {
         ScriptedFiles files;
         files.fail_call = call;
         const bool saved = static_cast<bool>(save_config_file(image, "SUB/NEW.CNF", files));
-        if (call <= files.calls) failed_kinds.insert(files.kinds[static_cast<std::size_t>(call - 1)]);
+        note_failed(files, call);
         EXPECT_EQ(names_in("Sub"), saved ? std::vector<std::string>{"NEW.CNF"}
                                          : std::vector<std::string>{})
             << "call " << call;
@@ -250,8 +254,8 @@ TEST_F(FaultInjection, ASignalDuringASaveRemovesTheFileThenTheTerminalIsGivenBac
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
     char bytes[32] = {};
-    EXPECT_EQ(std::string(bytes, static_cast<std::size_t>(
-                                     std::max<ssize_t>(0, ::read(restored[0], bytes, sizeof bytes)))),
+    const ssize_t got = ::read(restored[0], bytes, sizeof bytes);
+    EXPECT_EQ(std::string(bytes, static_cast<std::size_t>(std::max<ssize_t>(0, got))),
               "given back");
     ::close(restored[0]);
     EXPECT_EQ(dir.names(), std::vector<std::string>{"a.cnf"});

@@ -49,7 +49,8 @@ TEST_F(Run, FailuresBeforeTheMenuPrintTheirMessageWithoutATerminal) {
         {{"a", std::string(5000, 'y')}, "Output File Name Is Too Long!\n"},
         // A name cannot command the terminal the message is shown on.
         {{"x\x1b]0;pwned\x07"}, "Input File: x\\e]0;pwned\\a.cnf Not Found!\n"},
-        {{"a.cnf", "b\x1b[2J.txt"}, "Output File: b\\e[2J.TXT has Invalid Extension - Must be CNF!\n"},
+        {{"a.cnf", "b\x1b[2J.txt"},
+         "Output File: b\\e[2J.TXT has Invalid Extension - Must be CNF!\n"},
     };
     for (const Case& c : cases) {
         out.str("");

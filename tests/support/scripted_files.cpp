@@ -35,7 +35,9 @@ ssize_t ScriptedFiles::read(int fd, void* buffer, std::size_t size) {
 ssize_t ScriptedFiles::write(int fd, const void* buffer, std::size_t size) {
     if (refuse("write")) {
         const int reason = errno;
-        if (size > 1 && FileOps::write(fd, buffer, size / 2) > 0) return static_cast<ssize_t>(size / 2);
+        if (size > 1 && FileOps::write(fd, buffer, size / 2) > 0) {
+            return static_cast<ssize_t>(size / 2);
+        }
         errno = reason;
         return -1;
     }

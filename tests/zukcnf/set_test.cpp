@@ -128,7 +128,8 @@ TEST_F(Set, RefusesWhenTheFileChangedOnDiskMeanwhile) {
     };
     Io changing{in, out, err, files};
     EXPECT_EQ(set_command(changing, "conf.cnf", {"printer_port=LPT2"}), exit_failed);
-    EXPECT_EQ(err.str(), "zukcnf: conf.cnf: changed on disk while zukcnf worked; it is left as it was\n");
+    EXPECT_EQ(err.str(),
+              "zukcnf: conf.cnf: changed on disk while zukcnf worked; it is left as it was\n");
     EXPECT_EQ(read_file("conf.cnf"), zukcfg::testing::busy_record());
 }
 
