@@ -15,13 +15,6 @@ namespace zukcfg::zukcnf {
 // Bytes 32..126 as they are, every other byte as \xHH.
 std::string printable(std::string_view bytes);
 
-// A name from outside (a file name, a word of the command line, a member
-// of a JSON form) as a message shows it: UTF-8 characters as they are, but
-// control characters (C0, DEL and C1) as \a \b \t \n \v \f \r \e or \xHH,
-// and bytes that are no UTF-8 as \xHH, so that no name can send the
-// terminal a command. The rest, a backslash included, stays as typed.
-std::string visible(std::string_view name);
-
 // Each byte as the character of that code, encoded in UTF-8.
 std::string bytes_as_utf8(std::string_view bytes);
 // The bytes back; nullopt for a character above U+00FF or a NUL.

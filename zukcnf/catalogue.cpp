@@ -7,7 +7,7 @@
 #include "record/config_image.h"
 #include "record/general_items.h"
 #include "record/table_rows.h"
-#include "zukcnf/byte_text.h"
+#include "record/visible_name.h"
 #include "zukcnf/suggestions.h"
 
 namespace zukcfg::zukcnf {
@@ -232,7 +232,7 @@ std::string no_such_setting(std::string_view name) {
         for (const Setting& setting : catalogue()) all.push_back(setting.name);
         return all;
     }();
-    return "there is no setting \"" + visible(name) + "\"" + did_you_mean(name, names);
+    return "there is no setting \"" + record::visible_name(name) + "\"" + did_you_mean(name, names);
 }
 
 const Setting& alphabet_setting(int alphabet, int table_row) {

@@ -2,7 +2,7 @@
 // the screens could not take as it is.
 #include <ostream>
 
-#include "zukcnf/byte_text.h"
+#include "record/visible_name.h"
 #include "zukcnf/commands.h"
 #include "zukcnf/findings.h"
 #include "zukcnf/settings_file.h"
@@ -14,7 +14,7 @@ int check_command(Io& io, const std::vector<std::string>& files) {
     for (const std::string& file : files) {
         std::string why;
         const auto image = read_settings_file(file, io, why);
-        const std::string name = visible(file);
+        const std::string name = record::visible_name(file);
         if (!image) {
             io.out << name << ": " << why << '\n';
             status = exit_failed;

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "record/visible_name.h"
 #include "version.h"
-#include "zukcnf/byte_text.h"
 #include "zukcnf/checked_output.h"
 #include "zukcnf/command_table.h"
 #include "zukcnf/suggestions.h"
@@ -109,7 +109,7 @@ std::string unknown_option(std::string_view where, std::string_view word,
                            std::vector<std::string_view> known) {
     // "--quiet=yes": the name is what comes before the '='.
     const std::string_view name = word.substr(0, word.find('='));
-    std::string message = std::string(where) + "unknown option \"" + visible(word) + "\"";
+    std::string message = std::string(where) + "unknown option \"" + record::visible_name(word) + "\"";
     return message + did_you_mean(name, known);
 }
 
@@ -143,7 +143,7 @@ std::optional<std::string> parse_command(const std::vector<std::string_view>& wo
                " is missing (usage: " + synopsis(command) + ")";
     }
     if (invocation.operands.size() > wanted && !command.last_repeats) {
-        return where + "one operand too many: \"" + visible(invocation.operands[wanted]) +
+        return where + "one operand too many: \"" + record::visible_name(invocation.operands[wanted]) +
                "\" (usage: " + synopsis(command) + ")";
     }
     return std::nullopt;
@@ -187,7 +187,7 @@ int parse_and_run(int argc, const char* const* argv, Io& io, bool& is_diff) {
         std::vector<std::string_view> known;
         for (const CommandSpec& command : commands()) known.push_back(command.name);
         const std::string suggestion = did_you_mean(first, known);
-        return usage_error(io, "there is no command \"" + visible(first) + "\"" +
+        return usage_error(io, "there is no command \"" + record::visible_name(first) + "\"" +
                                    (suggestion.empty() ? " (zukcnf --help lists them)" : suggestion));
     }
     is_diff = invocation.command->name == "diff";

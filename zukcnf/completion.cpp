@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "zukcnf/byte_text.h"
+#include "record/visible_name.h"
 #include "zukcnf/catalogue.h"
 #include "zukcnf/command_table.h"
 #include "zukcnf/commands.h"
@@ -428,7 +428,7 @@ int completion_command(Io& io, const std::string& shell) {
     } else if (shell == "fish") {
         write_fish(io.out);
     } else {
-        io.err << "zukcnf: completion: there is no completion for \"" << visible(shell)
+        io.err << "zukcnf: completion: there is no completion for \"" << record::visible_name(shell)
                << "\"; the shells are bash, zsh and fish\n";
         return exit_usage;
     }

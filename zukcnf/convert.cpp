@@ -1,7 +1,7 @@
 // export and import: a record to its JSON form and back, byte for byte.
 #include <ostream>
 
-#include "zukcnf/byte_text.h"
+#include "record/visible_name.h"
 #include "zukcnf/commands.h"
 #include "zukcnf/json_form.h"
 #include "zukcnf/settings_file.h"
@@ -12,7 +12,7 @@ int export_command(Io& io, const std::string& file) {
     std::string why;
     const auto image = read_settings_file(file, io, why);
     if (!image) {
-        io.err << "zukcnf: " << visible(file) << ": " << why << '\n';
+        io.err << "zukcnf: " << record::visible_name(file) << ": " << why << '\n';
         return exit_failed;
     }
     io.out << to_json(*image);
@@ -24,7 +24,7 @@ int import_command(Io& io, const std::string& json_file, const std::string& out_
     const auto text = read_text_file(json_file, io, max_json_size, why);
     auto image = text ? from_json(*text, why) : std::nullopt;
     if (!image) {
-        io.err << "zukcnf: " << visible(json_file) << ": " << why << '\n';
+        io.err << "zukcnf: " << record::visible_name(json_file) << ": " << why << '\n';
         return exit_failed;
     }
     return write_settings_file(*image, out_file, io) ? exit_ok : exit_failed;

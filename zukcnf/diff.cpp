@@ -3,7 +3,7 @@
 // settings and are not compared.
 #include <ostream>
 
-#include "zukcnf/byte_text.h"
+#include "record/visible_name.h"
 #include "zukcnf/catalogue.h"
 #include "zukcnf/commands.h"
 #include "zukcnf/setting_value.h"
@@ -27,12 +27,12 @@ int diff_command(Io& io, const std::string& first, const std::string& second, bo
     std::string why;
     const auto a = read_settings_file(first, io, why);
     if (!a) {
-        io.err << "zukcnf: " << visible(first) << ": " << why << '\n';
+        io.err << "zukcnf: " << record::visible_name(first) << ": " << why << '\n';
         return exit_usage;
     }
     const auto b = read_settings_file(second, io, why);
     if (!b) {
-        io.err << "zukcnf: " << visible(second) << ": " << why << '\n';
+        io.err << "zukcnf: " << record::visible_name(second) << ": " << why << '\n';
         return exit_usage;
     }
     int status = exit_ok;

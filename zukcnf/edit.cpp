@@ -2,8 +2,8 @@
 // the screens would make. Nothing is written unless every change is taken.
 #include <ostream>
 
+#include "record/visible_name.h"
 #include "zukcnf/assign.h"
-#include "zukcnf/byte_text.h"
 #include "zukcnf/catalogue.h"
 #include "zukcnf/commands.h"
 #include "zukcnf/settings_file.h"
@@ -19,14 +19,15 @@ int new_command(Io& io, const std::string& out_file) {
 int set_command(Io& io, const std::string& file, const std::vector<std::string>& assignments) {
     for (const std::string& assignment : assignments) {
         if (assignment.find('=') == std::string::npos) {
-            io.err << "zukcnf: set: \"" << visible(assignment) << "\" is not NAME=VALUE\n";
+            io.err << "zukcnf: set: \"" << record::visible_name(assignment) << "\" is not NAME=VALUE\n";
             return exit_usage;
         }
     }
     std::string why;
-    auto image = read_settings_file(file, io, why);
+    record::LoadedFile loaded;
+    auto image = read_settings_file(file, io, why, &loaded);
     if (!image) {
-        io.err << "zukcnf: " << visible(file) << ": " << why << '\n';
+        io.err << "zukcnf: " << record::visible_name(file) << ": " << why << '\n';
         return exit_failed;
     }
     std::vector<std::string> refusals;
@@ -36,11 +37,11 @@ int set_command(Io& io, const std::string& file, const std::vector<std::string>&
         const std::string name = assignment.substr(0, equals);
         const Setting* setting = find_setting(name);
         if (setting == nullptr) {
-            refusals.push_back(visible(assignment) + ": " + no_such_setting(name));
+            refusals.push_back(record::visible_name(assignment) + ": " + no_such_setting(name));
             continue;
         }
         if (auto refusal = assign(*setting, std::string_view(assignment).substr(equals + 1), *image)) {
-            refusals.push_back(visible(assignment) + ": " + *refusal);
+            refusals.push_back(record::visible_name(assignment) + ": " + *refusal);
         }
         numbers_changed = numbers_changed || setting->kind == Kind::number;
     }
@@ -54,11 +55,11 @@ int set_command(Io& io, const std::string& file, const std::vector<std::string>&
         if (file == standard_stream) {
             io.err << "zukcnf: nothing is written\n";
         } else {
-            io.err << "zukcnf: " << visible(file) << " is left as it was\n";
+            io.err << "zukcnf: " << record::visible_name(file) << " is left as it was\n";
         }
         return exit_failed;
     }
-    return write_settings_file(*image, file, io) ? exit_ok : exit_failed;
+    return write_settings_file(*image, file, io, &loaded) ? exit_ok : exit_failed;
 }
 
 }  // namespace zukcfg::zukcnf

@@ -1,6 +1,7 @@
 // get: the values of the settings named, one a line, for scripts.
 #include <ostream>
 
+#include "record/visible_name.h"
 #include "zukcnf/byte_text.h"
 #include "zukcnf/catalogue.h"
 #include "zukcnf/commands.h"
@@ -37,7 +38,7 @@ int get_command(Io& io, const std::string& file, const std::vector<std::string>&
     std::string why;
     const auto image = read_settings_file(file, io, why);
     if (!image) {
-        io.err << "zukcnf: " << visible(file) << ": " << why << '\n';
+        io.err << "zukcnf: " << record::visible_name(file) << ": " << why << '\n';
         return exit_failed;
     }
     const record::ConfigImage shown = as_shown(*image);

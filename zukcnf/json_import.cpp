@@ -10,6 +10,7 @@
 
 #include "record/choice_lists.h"
 #include "record/number_rules.h"
+#include "record/visible_name.h"
 #include "zukcnf/assign.h"
 #include "zukcnf/catalogue.h"
 #include "zukcnf/byte_text.h"
@@ -58,7 +59,7 @@ std::optional<long long> integer_of(const Json& value) {
 Problem unknown_members(const Json& object, std::initializer_list<std::string_view> known) {
     for (const auto& [key, value] : object.items()) {
         if (std::ranges::find(known, key) == known.end()) {
-            return "unknown member \"" + visible(key) + "\"";
+            return "unknown member \"" + record::visible_name(key) + "\"";
         }
     }
     return std::nullopt;
@@ -118,7 +119,7 @@ Problem apply_value(const Setting& setting, const Json& entry, ConfigImage& imag
         // Most often a hand edit of one of the two: either alone is taken.
         return "stored " + std::to_string(*value) + " is shown as \"" +
                shown_text(setting, image) + "\", not \"" +
-               visible(shown->get_ref<const std::string&>()) +
+               record::visible_name(shown->get_ref<const std::string&>()) +
                "\"; give only stored or only shown to change it";
     }
     return std::nullopt;
@@ -168,7 +169,7 @@ Problem apply_form(const Json& form, ConfigImage& image) {
         bool numbers_shown = false;
         for (const auto& [name, entry] : settings->items()) {
             if (auto problem = apply_setting(name, entry, image)) {
-                return "settings[\"" + visible(name) + "\"]: " + *problem;
+                return "settings[\"" + record::visible_name(name) + "\"]: " + *problem;
             }
             numbers_shown = numbers_shown || (find_setting(name)->kind == Kind::number &&
                                               !entry.contains("stored"));
@@ -216,9 +217,9 @@ private:
         // The path as the other messages name it: settings["name"].
         std::string where;
         for (std::size_t i = 1; i < objects_.size(); ++i) {
-            where += i == 1 ? visible(objects_[i].name) : "[\"" + visible(objects_[i].name) + "\"]";
+            where += i == 1 ? record::visible_name(objects_[i].name) : "[\"" + record::visible_name(objects_[i].name) + "\"]";
         }
-        duplicate_ = (where.empty() ? "" : where + ": ") + "member \"" + visible(key) +
+        duplicate_ = (where.empty() ? "" : where + ": ") + "member \"" + record::visible_name(key) +
                      "\" is given twice";
     }
 
@@ -249,7 +250,7 @@ std::optional<ConfigImage> from_json(std::string_view text, std::string& why) {
     } catch (const Json::exception& error) {
         // A syntax error, or a number too large for a double; the message
         // quotes what it read, control bytes included.
-        why = visible(without_prefix(error.what()));
+        why = record::visible_name(without_prefix(error.what()));
         return std::nullopt;
     }
     if (duplicates.duplicate()) {

@@ -10,7 +10,7 @@
 
 #include "record/config_file.h"
 #include "record/file_names.h"
-#include "zukcnf/byte_text.h"
+#include "record/visible_name.h"
 
 namespace zukcfg::zukcnf {
 namespace {
@@ -63,10 +63,12 @@ std::optional<record::ConfigImage> read_standard_input(Io& io, std::string& why)
 }  // namespace
 
 std::optional<record::ConfigImage> read_settings_file(const std::string& name, Io& io,
-                                                     std::string& why) {
+                                                     std::string& why,
+                                                     record::LoadedFile* loaded) {
     if (name == standard_stream) return read_standard_input(io, why);
     record::ConfigImage image;
-    switch (record::load_config_file(image, name, io.ops)) {
+    record::LoadedFile ignored;
+    switch (record::load_config_file(image, name, io.ops, loaded ? *loaded : ignored)) {
         case record::LoadResult::loaded: return image;
         case record::LoadResult::not_found:
             why = std::string("cannot be opened: ") + std::strerror(errno);
@@ -78,11 +80,19 @@ std::optional<record::ConfigImage> read_settings_file(const std::string& name, I
     return std::nullopt;
 }
 
-bool write_settings_file(record::ConfigImage& image, const std::string& name, Io& io) {
+bool write_settings_file(record::ConfigImage& image, const std::string& name, Io& io,
+                         const record::LoadedFile* loaded) {
     if (name != standard_stream) {
-        if (record::save_config_file(image, name, io.ops)) return true;
-        io.err << "zukcnf: " << visible(name)
-               << ": cannot be saved; any file of that name is unchanged\n";
+        const record::SaveOutcome outcome =
+            record::save_config_file(image, name, io.ops, record::SaveOptions{loaded, false});
+        if (outcome) return true;
+        io.err << "zukcnf: " << record::visible_name(name);
+        if (outcome.result == record::SaveResult::changed_on_disk) {
+            io.err << ": changed on disk while zukcnf worked; it is left as it was\n";
+        } else {
+            io.err << ": cannot be saved: " << record::reason_of(outcome)
+                   << "; any file of that name is unchanged\n";
+        }
         return false;
     }
     if (io.out_is_terminal) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "record/config_file.h"
 #include "record/config_image.h"
 #include "zukcnf/commands.h"
 
@@ -21,12 +22,16 @@ inline constexpr std::string_view standard_stream = "-";
 // file cannot be read or is no settings file. The name is found whatever
 // its case.
 std::optional<record::ConfigImage> read_settings_file(const std::string& name, Io& io,
-                                                     std::string& why);
+                                                     std::string& why,
+                                                     record::LoadedFile* loaded = nullptr);
 
 // Saves the record under the name, or writes its bytes (the header first,
 // as a save writes it) on standard output, but never to a terminal. On
-// failure, says so on standard error and returns false.
-bool write_settings_file(record::ConfigImage& image, const std::string& name, Io& io);
+// failure, says so with the system's reason on standard error and returns
+// false. With loaded, a save back to that file is refused when the file
+// changed on disk since it was loaded.
+bool write_settings_file(record::ConfigImage& image, const std::string& name, Io& io,
+                         const record::LoadedFile* loaded = nullptr);
 
 // Up to limit + 1 bytes of a file's text, so that the caller can tell a
 // text over the limit without reading all of it; nullopt, with the reason

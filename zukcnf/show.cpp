@@ -7,7 +7,7 @@
 #include "record/config_image.h"
 #include "record/in_use.h"
 #include "record/table_rows.h"
-#include "zukcnf/byte_text.h"
+#include "record/visible_name.h"
 #include "zukcnf/catalogue.h"
 #include "zukcnf/commands.h"
 #include "zukcnf/setting_value.h"
@@ -146,10 +146,10 @@ int show_command(Io& io, const std::string& file, bool all_printers) {
     std::string why;
     const auto image = read_settings_file(file, io, why);
     if (!image) {
-        io.err << "zukcnf: " << visible(file) << ": " << why << '\n';
+        io.err << "zukcnf: " << record::visible_name(file) << ": " << why << '\n';
         return exit_failed;
     }
-    io.out << "File: " << visible(file) << "\n\n";
+    io.out << "File: " << record::visible_name(file) << "\n\n";
     show_group(io.out, "General Configuration", Group::general, *image);
     io.out << '\n';
     show_group(io.out, "Colour Selection", Group::colour, *image);

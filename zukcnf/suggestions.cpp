@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "zukcnf/byte_text.h"
+#include "record/visible_name.h"
 
 namespace zukcfg::zukcnf {
 namespace {
@@ -80,7 +80,7 @@ std::string did_you_mean(std::string_view typed, const std::vector<std::string_v
     std::string text = "; did you mean";
     for (std::size_t i = 0; i < nearest.size(); ++i) {
         text += i == 0 ? " " : i + 1 == nearest.size() ? " or " : ", ";
-        text += "\"" + visible(nearest[i]) + "\"";
+        text += "\"" + record::visible_name(nearest[i]) + "\"";
     }
     return text + "?";
 }
