@@ -60,12 +60,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 # The libraries the programs link, with their versions, from
-# dpkg-shlibdeps; listed by name where it is missing (zukcfg has the C++
-# runtime linked in, zukcnf loads it).
+# dpkg-shlibdeps; listed by name where it is missing (both programs have
+# the C++ runtime linked in: only the C library and terminfo's are loaded).
 find_program(DPKG_SHLIBDEPS_PROGRAM dpkg-shlibdeps)
 if(DPKG_SHLIBDEPS_PROGRAM)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libgcc-s1, libstdc++6, libtinfo6")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libtinfo6")
 endif()
 include(CPack)
