@@ -49,8 +49,8 @@ void edit_spacing(FontTable& table, ScreenPoint cell) {
     Session& session = table.session;
     const ByteField field = general::spacing_justify(table.cur_col);
     std::array<char, spacing_digits + 1> buffer{};
-    std::ranges::copy(left_justified(spacing_of(session.config_image.byte(field)), spacing_digits),
-                      buffer.begin());
+    const std::string shown = left_justified(spacing_of(session.config_image.byte(field)), spacing_digits);
+    std::copy(shown.begin(), shown.end(), buffer.begin());
     for (;;) {
         session.last_key = screen::edit_field(session.screen, buffer,
                                               cell.column + number_field_offset, cell.row,

@@ -118,7 +118,7 @@ inline constexpr std::array<std::string_view, 5> table_messages = {
     "    You cannot exchange a marked column!",
     "   Spacing numbers are between 0 and 127!",
 };
-static_assert(std::ranges::all_of(table_messages, [](std::string_view text) {
+static_assert(std::all_of(table_messages.begin(), table_messages.end(), [](std::string_view text) {
     return text.size() <= message_width;
 }));
 inline constexpr int MESSAGE_DUPLICATE_NUMBER = 1;
