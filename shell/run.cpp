@@ -106,14 +106,14 @@ void tidy_up(screen::Screen& screen, ConsoleHost& host) {
 
 // The menu until the user leaves; a failed save goes back to the menu with
 // the edits kept.
-void edit_until_done(Session& session, FileOps& ops) {
+void edit_until_done(Session& session, ConsoleHost& host, FileOps& ops) {
+    host.editing(&session);
     bool disk_error = false;
     while (run_main_menu(session, disk_error) == MENU_SAVE) {
-        if (save_config_file(session.config_image, session.output_name, ops)) {
-            return;
-        }
+        if (save_config_file(session.config_image, session.output_name, ops)) break;
         disk_error = true;
     }
+    host.editing(nullptr);
 }
 
 class OpenScreen {
@@ -146,7 +146,7 @@ int run_with_prompts(ConsoleHost& host, FileOps& ops, std::string& message) {
     to_upper_ascii(session.output_name);
     const RunFailure failure =
         prepare_record(session.config_image, *load_existing, session.input_name, ops);
-    if (failure == RunFailure::none) edit_until_done(session, ops);
+    if (failure == RunFailure::none) edit_until_done(session, host, ops);
     tidy_up(screen.get(), host);
     add_failure_message(message, failure, session.input_name, session.output_name);
     return failure == RunFailure::none ? exit_success : exit_failure;
@@ -174,7 +174,7 @@ int run_with_arguments(std::span<const std::string> args, ConsoleHost& host,
     session.config_image = image;
     session.input_name = input;
     session.output_name = output;
-    edit_until_done(session, ops);
+    edit_until_done(session, host, ops);
     tidy_up(screen.get(), host);
     return exit_success;
 }

@@ -1,0 +1,319 @@
+// The page of zukcfg's browser edition: starts the program (zukcfg.js and
+// zukcfg.wasm, built from the same sources as the terminal edition), and is
+// its screen, its keyboard and its files. Module.page is what the program
+// calls (console/browser.cpp, web/main.cpp); window.zukcfg is the hook for
+// tests and for people who script the page.
+
+import createZukcfg from "./zukcfg.js";
+import { COLUMNS, ROWS, Screen } from "./screen.js";
+import { Keys } from "./keys.js";
+import { Storage } from "./storage.js";
+import { noticeCells } from "./notice.js";
+import * as files from "./files.js";
+
+const element = (id) => document.getElementById(id);
+const storage = new Storage();
+const settings = new URLSearchParams(location.search);
+
+const state = {
+    running: false,      // a run of the program, from its request to its end
+    keptByRun: false,    // the run has kept its record (or is a restored one)
+    opened: null,        // the run's file: {name, handle}
+    kept: null,          // the record kept from before, offered to restore
+    lines: [],           // the notice's lines about the last run
+    nextRun: null,       // resolves the program's wait for the next run
+    saved: null,         // the bytes of the last save
+    raw: new Uint8Array(COLUMNS * ROWS * 2),
+    bells: 0,
+    shown: [],           // resolvers of promises for the next screen
+    keyTimes: [],        // when the keys not yet shown were pressed
+    stats: { firstScreen: null, keyToScreen: [], screens: 0 },
+};
+let screen = null;
+let keys = null;
+let unicode = null;
+let bytesOf = null;
+
+function encode(character) {
+    return bytesOf.get(character) ?? 0x3f;
+}
+
+function status(text) {
+    element("status").textContent = text;
+}
+
+let audio = null;
+function ring() {
+    screen.flash();
+    if (!element("sound").checked) return;
+    audio ??= new AudioContext();
+    const tone = audio.createOscillator();
+    const volume = audio.createGain();
+    tone.type = "square";
+    tone.frequency.value = 800;
+    volume.gain.value = 0.05;
+    tone.connect(volume).connect(audio.destination);
+    tone.start();
+    tone.stop(audio.currentTime + 0.12);
+}
+
+// What the program calls.
+const page = {
+    started({ module, font, unicode: table, keyText }) {
+        unicode = table;
+        bytesOf = new Map();
+        for (let byte = 255; byte >= 0; --byte) {
+            bytesOf.set(String.fromCodePoint(table[byte]), byte);
+        }
+        for (let byte = 0x20; byte < 0x7f; ++byte) bytesOf.set(String.fromCharCode(byte), byte);
+        screen = new Screen(element("screen"), font);
+        keys = new Keys(module, keyText);
+    },
+    look() {
+        return element("mono").checked ? 1 : 0;
+    },
+    notice() {
+        return noticeCells(state, encode);
+    },
+    show(frame) {
+        screen.draw(frame);
+        const now = performance.now();
+        state.stats.firstScreen ??= now;
+        state.stats.screens += 1;
+        for (const time of state.keyTimes) state.stats.keyToScreen.push(now - time);
+        state.keyTimes = [];
+        state.raw = frame.rawCells.slice();
+        if (frame.bells > state.bells) ring();
+        state.bells = frame.bells;
+        for (const resolve of state.shown.splice(0)) resolve();
+    },
+    takeKey() {
+        return keys.take();
+    },
+    keyArrival() {
+        return keys.arrival();
+    },
+    nextRequest() {
+        state.running = false;
+        element("screen").classList.remove("running");
+        return new Promise((resolve) => { state.nextRun = resolve; });
+    },
+    async save(name, bytes) {
+        const opened = state.opened;
+        const back = opened?.handle && opened.name === name;
+        const outcome = back ? await files.writeBack(opened.handle, bytes)
+                             : files.download(name, bytes);
+        if (outcome === files.SAVED) {
+            state.saved = bytes.slice();
+            state.savedLine = back ? `Saved into ${name}.` : `Saved as ${name} (a download).`;
+        }
+        return outcome;
+    },
+    keep(record) {
+        state.keptByRun = true;
+        state.kept = null;
+        const file = state.opened ? { name: state.opened.name, handle: state.opened.handle } : null;
+        storage.keep({ ...record, file, time: Date.now() });
+    },
+    runEnded(exitStatus, message) {
+        state.lines = message.split("\n").filter((line) => line !== "");
+        if (state.savedLine) state.lines.push(state.savedLine);
+        if (exitStatus === 0 && !state.savedLine) state.lines.push("Left without saving.");
+        state.savedLine = null;
+        if (state.keptByRun) {
+            storage.forget();
+            state.kept = null;
+        }
+        state.keptByRun = false;
+        keys.clear();
+        status("Open another file: drop it here, or O, N below.");
+    },
+};
+
+// Whether a run is on, which a new one must wait for: the page says so.
+function busy() {
+    if (state.nextRun) return false;
+    if (!state.running) {
+        status("zukcfg is still starting.");
+        return true;
+    }
+    status("A file is open: leave it first (3 or 4 at the main menu, Esc at the prompt).");
+    screen.flash();
+    return true;
+}
+
+// Starts a run with the program's words and the files it finds there.
+function startRun(words, runFiles) {
+    if (busy()) return false;
+    const start = state.nextRun;
+    state.nextRun = null;
+    state.running = true;
+    state.lines = [];
+    element("screen").classList.add("running");
+    status("");
+    start({ args: words, files: runFiles });
+    return true;
+}
+
+function redrawNotice() {
+    if (!state.nextRun) return;
+    const redraw = state.nextRun;
+    state.nextRun = null;
+    redraw(null);
+}
+
+function openFile(file) {
+    if (!file) return false;
+    if (file.name === "" || file.name.includes("/") || file.name === "." || file.name === "..") {
+        status(`${file.name}: not a name a file can have here.`);
+        return false;
+    }
+    if (busy()) return false;
+    state.opened = { name: file.name, handle: file.handle };
+    return startRun([file.name], [{ name: file.name, bytes: file.bytes }]);
+}
+
+function newFile() {
+    if (busy()) return false;
+    state.opened = null;
+    return startRun([], []);
+}
+
+function restore() {
+    const kept = state.kept;
+    if (!kept || busy()) return false;
+    const name = kept.file?.name ?? kept.output;
+    state.opened = kept.file ? { name, handle: kept.file.handle ?? null } : null;
+    state.keptByRun = true;
+    return startRun(kept.file ? [name, kept.output] : [kept.output], [{ name, bytes: kept.bytes }]);
+}
+
+async function pick() {
+    if (busy()) return false;
+    return openFile(await files.pickFile(element("picker")));
+}
+
+function nextScreen() {
+    return new Promise((resolve) => state.shown.push(resolve));
+}
+
+// The keyboard: while a run waits for keys they are the program's; between
+// runs, O, N and R act. Either way the keys a browser would take (F1 help,
+// F5 reload, Tab, Backspace, ...) stay the page's.
+function onKey(event) {
+    if (event.isComposing || event.target === element("typing")) return;
+    if (state.running) {
+        if (keys.pressed(event)) {
+            event.preventDefault();
+            state.keyTimes.push(event.timeStamp);
+        } else if (["Alt", "AltGraph", "F10"].includes(event.key)) {
+            event.preventDefault();
+        }
+        return;
+    }
+    const acts = { o: pick, n: newFile, r: restore };
+    const action = !event.ctrlKey && !event.altKey && !event.metaKey && acts[event.key.toLowerCase()];
+    if (action) {
+        event.preventDefault();
+        action();
+    } else if (keys.keystroke(event.code, event.key, 0) !== -1 && !event.metaKey) {
+        event.preventDefault();
+    }
+}
+
+function setUpButtons() {
+    for (const button of document.querySelectorAll("button[data-key]")) {
+        // The buttons take no focus: the keyboard stays the screen's.
+        button.addEventListener("pointerdown", (event) => event.preventDefault());
+        button.addEventListener("click", () => {
+            if (state.running) keys.press(button.dataset.key);
+        });
+    }
+    element("open").addEventListener("click", pick);
+    element("new").addEventListener("click", newFile);
+    element("mono").checked = settings.has("mono");
+    element("mono").addEventListener("change", redrawNotice);
+    element("sound").checked = localStorage.getItem("zukcfg.sound") === "on";
+    element("sound").addEventListener("change", () => {
+        localStorage.setItem("zukcfg.sound", element("sound").checked ? "on" : "off");
+    });
+    // On a touch screen: the keys the screens need, and the system's
+    // keyboard for typing names.
+    const touch = () => { element("touch-keys").hidden = false; };
+    if (matchMedia("(pointer: coarse)").matches) touch();
+    addEventListener("touchstart", touch, { once: true, passive: true });
+    const typing = element("typing");
+    element("keyboard").addEventListener("click", () => typing.focus());
+    typing.addEventListener("beforeinput", (event) => {
+        event.preventDefault();
+        if (!state.running) return;
+        if (event.inputType === "deleteContentBackward") keys.press("Backspace");
+        else if (event.inputType === "insertLineBreak") keys.press("Enter");
+        else for (const character of event.data ?? "") keys.press(character);
+    });
+}
+
+function setUpDrops() {
+    addEventListener("dragover", (event) => {
+        event.preventDefault();
+        event.dataTransfer.dropEffect = "copy";
+    });
+    addEventListener("drop", (event) => {
+        event.preventDefault();
+        files.droppedFile(event).then(openFile);
+    });
+}
+
+function screenText() {
+    const rows = [];
+    for (let row = 0; row < ROWS; ++row) {
+        let text = "";
+        for (let column = 0; column < COLUMNS; ++column) {
+            text += String.fromCodePoint(unicode[state.raw[2 * (row * COLUMNS + column)]]);
+        }
+        rows.push(text);
+    }
+    return rows.join("\n");
+}
+
+window.zukcfg = {
+    // Opens a file as a drop would; resolves once its first screen shows
+    // (or the notice with why it did not open). With a FileSystemFileHandle
+    // the saves go back into its file, as for a file dropped or picked.
+    open(name, bytes, handle) {
+        if (!(bytes instanceof Uint8Array)) throw new TypeError("bytes must be a Uint8Array");
+        const shown = nextScreen();
+        if (!openFile({ name: String(name), bytes: bytes.slice(), handle: handle ?? null })) {
+            return Promise.reject(new Error(element("status").textContent));
+        }
+        return shown;
+    },
+    // The 25 rows, each cell as the Unicode character of its code page 437 glyph.
+    screenText,
+    // The cells as the adapter holds them: glyph byte, attribute byte, row by row.
+    cells: () => state.raw.slice(),
+    cursor: () => ({ column: screen.cursor.column, row: screen.cursor.row,
+                     shape: screen.cursor.look }),
+    savedBytes: () => (state.saved ? state.saved.slice() : null),
+    // Resolves once the screen has been drawn anew.
+    nextScreen,
+    // When the first screen showed (ms after navigation), how long each key
+    // took from its event to the screen drawn after it, how many screens
+    // were drawn, and whether the program waits with no key left to take.
+    stats: () => ({ firstScreen: state.stats.firstScreen,
+                    keyToScreen: state.stats.keyToScreen.slice(),
+                    screens: state.stats.screens,
+                    idle: state.nextRun !== null || (keys !== null && keys.idle) }),
+    // The screen at twice its size, as a PNG data URL.
+    picture: () => screen.picture().toDataURL("image/png"),
+};
+
+addEventListener("keydown", onKey, { capture: true });
+setUpButtons();
+setUpDrops();
+storage.kept().then((kept) => {
+    if (!kept || state.keptByRun) return;
+    state.kept = kept;
+    redrawNotice();
+});
+await createZukcfg({ page });
