@@ -5,8 +5,8 @@
 #include <string>
 
 #include "console/console.h"
-#include "shell/file_ops.h"
-#include "shell/session.h"
+#include "record/file_ops.h"
+#include "session/session.h"
 
 namespace zukcfg::shell {
 
@@ -26,7 +26,7 @@ public:
     // menu for good. A front end that keeps the edits somewhere of its own
     // (the browser's storage) looks at them whenever the program waits for
     // a key.
-    virtual void editing(const Session* session) { (void)session; }
+    virtual void editing(const session::Session* session) { (void)session; }
 };
 
 inline constexpr int exit_success = 0;
@@ -34,7 +34,7 @@ inline constexpr int exit_failure = 1;
 
 // args are the words after the program's name. The one failure message,
 // if any, is added to message, after the screen is given back.
-int run(std::span<const std::string> args, ConsoleHost& host, FileOps& ops,
+int run(std::span<const std::string> args, ConsoleHost& host, record::FileOps& ops,
         std::string& message);
 
 }  // namespace zukcfg::shell

@@ -17,7 +17,7 @@
 #include "console/browser_font.h"
 #include "console/browser_keys.h"
 #include "console/cp437.h"
-#include "shell/config_file.h"
+#include "record/config_file.h"
 #include "shell/run.h"
 #include "web/page_file_ops.h"
 
@@ -91,7 +91,7 @@ public:
         return console_.wait();
     }
 
-    void watch(const shell::Session* session) {
+    void watch(const session::Session* session) {
         session_ = session;
         if (session_ != nullptr) kept_ = session_->config_image;
     }
@@ -100,15 +100,15 @@ private:
     void keep_if_changed() {
         if (session_ == nullptr || session_->config_image == kept_) return;
         kept_ = session_->config_image;
-        shell::ConfigImage file = kept_;
-        shell::write_header(file);
+        record::ConfigImage file = kept_;
+        record::write_header(file);
         page_keep(session_->input_name.c_str(), session_->output_name.c_str(),
                   file.all().data(), static_cast<int>(file.all().size()));
     }
 
     BrowserConsole console_;
-    const shell::Session* session_ = nullptr;
-    shell::ConfigImage kept_;
+    const session::Session* session_ = nullptr;
+    record::ConfigImage kept_;
 };
 
 class PageHost final : public shell::ConsoleHost {
@@ -118,7 +118,7 @@ public:
         return &*console_;
     }
     void close() override { console_.reset(); }
-    void editing(const shell::Session* session) override {
+    void editing(const session::Session* session) override {
         if (console_) console_->watch(session);
     }
 

@@ -7,11 +7,11 @@
 // full disk would, the save fails with it and the menu says "Disk Error!".
 #pragma once
 
-#include "shell/file_ops.h"
+#include "record/file_ops.h"
 
 namespace zukcfg::web {
 
-class PageFileOps final : public shell::FileOps {
+class PageFileOps final : public record::FileOps {
 public:
     int rename(const char* from, const char* to) override;
 };

@@ -19,7 +19,7 @@ class WatchingHost final : public ConsoleHost, public console::Console {
 public:
     console::Console* open(std::string&) override { return this; }
     void close() override {}
-    void editing(const Session* session) override {
+    void editing(const session::Session* session) override {
         session_ = session;
         calls.push_back(session ? session->output_name : "none");
     }
@@ -27,7 +27,7 @@ public:
     console::TextMode& text_mode() override { return keys.text_mode(); }
     std::optional<console::Keystroke> poll() override { return keys.poll(); }
     console::Keystroke wait() override {
-        if (session_) ports_seen.push_back(session_->config_image.word(general::printer_port));
+        if (session_) ports_seen.push_back(session_->config_image.word(record::general::printer_port));
         return keys.wait();
     }
 
@@ -36,7 +36,7 @@ public:
     std::vector<int> ports_seen;
 
 private:
-    const Session* session_ = nullptr;
+    const session::Session* session_ = nullptr;
 };
 
 TEST(EditingHook, TheHostSeesTheRecordAsTheScreensChangeIt) {
@@ -48,7 +48,7 @@ TEST(EditingHook, TheHostSeesTheRecordAsTheScreensChangeIt) {
     host.keys.type("+");
     host.keys.push({27, console::scan::esc});
     host.keys.type("4");
-    FileOps ops;
+    record::FileOps ops;
     std::string message;
     EXPECT_EQ(run(std::vector<std::string>{"a"}, host, ops, message), exit_success);
     EXPECT_EQ(host.calls, (std::vector<std::string>{"A.CNF", "none"}));
@@ -61,7 +61,7 @@ TEST(EditingHook, TheHostSeesTheRecordAsTheScreensChangeIt) {
 TEST(EditingHook, ARunThatNeverReachesTheMenuShowsNothing) {
     testing::TempDir dir;
     WatchingHost host;
-    FileOps ops;
+    record::FileOps ops;
     std::string message;
     EXPECT_EQ(run(std::vector<std::string>{"missing"}, host, ops, message), exit_failure);
     EXPECT_TRUE(host.calls.empty());

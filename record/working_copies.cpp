@@ -1,13 +1,11 @@
-#include "fonttable/working_copies.h"
+#include "record/working_copies.h"
 
 #include <algorithm>
 
-#include "fonttable/table_state.h"
+#include "record/in_use.h"
 
-namespace zukcfg::fonttable {
+namespace zukcfg::record {
 namespace {
-
-using namespace shell;
 
 void copy_bytes(ConfigImage& image, std::size_t from, std::size_t to, std::size_t size) {
     const auto source = image.bytes(from, size);
@@ -45,4 +43,4 @@ void store_working_fonts(ConfigImage& image, int printer, int last_alphabet) {
     store_fonts(image, printer, last_alphabet);
 }
 
-}  // namespace zukcfg::fonttable
+}  // namespace zukcfg::record
