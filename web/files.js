@@ -16,29 +16,24 @@ export async function fileFrom(file, handle) {
     return { name: file.name, bytes, handle: handle ?? null };
 }
 
-// The file the user picks, or null when the picker is cancelled.
+// The file the user picks through the File System Access API, null when
+// the picker is cancelled; where the browser has no such picker, the file
+// input's own picker opens, and the file comes as its change event.
 export async function pickFile(input) {
-    if (window.showOpenFilePicker) {
-        let handles;
-        try {
-            handles = await window.showOpenFilePicker({
-                types: [{ description: "Settings files",
-                          accept: { "application/octet-stream": [".cnf"] } }],
-            });
-        } catch {
-            return null;
-        }
-        return fileFrom(await handles[0].getFile(), handles[0]);
-    }
-    return new Promise((resolve) => {
-        input.onchange = async () => {
-            const file = input.files[0];
-            input.value = "";
-            resolve(file ? await fileFrom(file, null) : null);
-        };
-        input.oncancel = () => resolve(null);
+    if (!window.showOpenFilePicker) {
         input.click();
-    });
+        return null;
+    }
+    let handles;
+    try {
+        handles = await window.showOpenFilePicker({
+            types: [{ description: "Settings files",
+                      accept: { "application/octet-stream": [".cnf"] } }],
+        });
+    } catch {
+        return null;
+    }
+    return fileFrom(await handles[0].getFile(), handles[0]);
 }
 
 // The first file of a drop. Called in the drop event itself: its items are

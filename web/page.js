@@ -23,6 +23,7 @@ const state = {
     lines: [],           // the notice's lines about the last run
     nextRun: null,       // resolves the program's wait for the next run
     saved: null,         // the bytes of the last save
+    savedLine: null,     // what became of the run's save, for the notice
     raw: new Uint8Array(COLUMNS * ROWS * 2),
     bells: 0,
     shown: [],           // resolvers of promises for the next screen
@@ -95,7 +96,6 @@ const page = {
     },
     nextRequest() {
         state.running = false;
-        element("screen").classList.remove("running");
         return new Promise((resolve) => { state.nextRun = resolve; });
     },
     async save(name, bytes) {
@@ -126,7 +126,7 @@ const page = {
         }
         state.keptByRun = false;
         keys.clear();
-        status("Open another file: drop it here, or O, N below.");
+        status("To open another file, drop it on the page or press O (N for a new one).");
     },
 };
 
@@ -149,7 +149,6 @@ function startRun(words, runFiles) {
     state.nextRun = null;
     state.running = true;
     state.lines = [];
-    element("screen").classList.add("running");
     status("");
     start({ args: words, files: runFiles });
     return true;
@@ -253,13 +252,22 @@ function setUpButtons() {
     });
 }
 
-function setUpDrops() {
+function setUpFiles() {
+    const picker = element("picker");
+    picker.addEventListener("change", async () => {
+        const file = picker.files[0];
+        picker.value = "";
+        if (file) openFile(await files.fileFrom(file, null));
+    });
     addEventListener("dragover", (event) => {
         event.preventDefault();
         event.dataTransfer.dropEffect = "copy";
+        document.body.classList.add("dropping");
     });
+    addEventListener("dragleave", () => document.body.classList.remove("dropping"));
     addEventListener("drop", (event) => {
         event.preventDefault();
+        document.body.classList.remove("dropping");
         files.droppedFile(event).then(openFile);
     });
 }
@@ -310,7 +318,7 @@ window.zukcfg = {
 
 addEventListener("keydown", onKey, { capture: true });
 setUpButtons();
-setUpDrops();
+setUpFiles();
 storage.kept().then((kept) => {
     if (!kept || state.keptByRun) return;
     state.kept = kept;

@@ -30,6 +30,14 @@ export class Screen {
         this.shownCells = null;
         this.shownColours = new Uint32Array(16);
         this.cursor = { column: 0, row: 0, look: "hidden" };
+        // Scaled up, each pixel of the font becomes a block of the screen's
+        // pixels, crisp; scaled down below one screen pixel a pixel, lines
+        // of one pixel would drop out, so the browser smooths them instead.
+        new ResizeObserver(([entry]) => {
+            const shown = entry.devicePixelContentBoxSize?.[0].inlineSize ??
+                entry.contentRect.width * devicePixelRatio;
+            this.canvas.classList.toggle("smaller", shown < this.canvas.width);
+        }).observe(this.canvas);
     }
 
     // frame: cells (glyph, foreground, background: 3 bytes each), colours

@@ -171,3 +171,19 @@ class Page:
     def errors(self):
         return [entry["message"] for entry in self.driver.get_log("browser")
                 if entry["level"] == "SEVERE"]
+
+
+def run_tests(tests):
+    """usage: SCRIPT SITE ZUKCFG ZUKCNF; runs each test(site, zukcfg, zukcnf)
+    and reports it by name."""
+    site, zukcfg, zukcnf = (os.path.abspath(path) for path in sys.argv[1:4])
+    failed = 0
+    for test in tests:
+        try:
+            test(site, zukcfg, zukcnf)
+            print(f"ok   {test.__name__}", flush=True)
+        except AssertionError as error:
+            failed += 1
+            print(f"FAIL {test.__name__}: {error}", flush=True)
+    print(f"{len(tests) - failed} passed, {failed} failed")
+    return 1 if failed else 0

@@ -12,7 +12,7 @@ import os
 import sys
 import tempfile
 
-from browser import Page
+from browser import Page, run_tests
 from walk import DEMO_WALK, NEW_WALK, TerminalWalk, demo_record
 
 PAGE_FILES = {"/", "/style.css", "/page.js", "/screen.js", "/keys.js", "/files.js",
@@ -88,20 +88,5 @@ def new_file_walk_saves_what_the_terminal_saves(site, zukcfg, zukcnf):
 
 TESTS = [demo_walk_saves_what_the_terminal_saves, new_file_walk_saves_what_the_terminal_saves]
 
-
-def main():
-    site, zukcfg, zukcnf = (os.path.abspath(path) for path in sys.argv[1:4])
-    failed = 0
-    for test in TESTS:
-        try:
-            test(site, zukcfg, zukcnf)
-            print(f"ok   {test.__name__}")
-        except AssertionError as error:
-            failed += 1
-            print(f"FAIL {test.__name__}: {error}")
-    print(f"{len(TESTS) - failed} passed, {failed} failed")
-    return 1 if failed else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_tests(TESTS))
