@@ -19,6 +19,10 @@ TYPES = {".html": "text/html", ".js": "text/javascript", ".css": "text/css",
 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
+    # One connection for many requests, each answer sent as soon as it is
+    # written (no Nagle delay between its header and its body).
+    protocol_version = "HTTP/1.1"
+    disable_nagle_algorithm = True
     requests = None  # a list the paths asked for are added to, if set
 
     def end_headers(self):
