@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <map>
 #include <string>
 
@@ -136,7 +137,9 @@ TEST(PageFont, BlocksAndShadesFillTheirShareOfTheCell) {
         return count;
     };
     EXPECT_EQ(lit(0xDB), 128);
-    for (const std::uint8_t half : {0xDC, 0xDD, 0xDE, 0xDF}) EXPECT_EQ(lit(half), 64) << int{half};
+    for (const int half : {0xDC, 0xDD, 0xDE, 0xDF}) {
+        EXPECT_EQ(lit(static_cast<std::uint8_t>(half)), 64) << half;
+    }
     EXPECT_EQ(lit(0xB0), 32);
     EXPECT_EQ(lit(0xB1), 64);
     EXPECT_EQ(lit(0xB2), 96);
