@@ -195,8 +195,10 @@ int main() {
         web::show_notice();
         const auto words = web::next_run();
         if (!words) continue;
-        std::string message;
-        const int status = shell::run(*words, host, ops, message);
-        page_run_ended(status, message.c_str());
+        // The failure message as the terminal edition prints it; the way on
+        // that it adds for a missing file is the notice's own (N, a new file).
+        shell::RunMessages messages;
+        const int status = shell::run(*words, host, ops, messages);
+        page_run_ended(status, messages.failure.c_str());
     }
 }

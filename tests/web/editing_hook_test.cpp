@@ -49,7 +49,7 @@ TEST(EditingHook, TheHostSeesTheRecordAsTheScreensChangeIt) {
     host.keys.push({27, console::scan::esc});
     host.keys.type("4");
     record::FileOps ops;
-    std::string message;
+    RunMessages message;
     EXPECT_EQ(run(std::vector<std::string>{"a"}, host, ops, message), exit_success);
     EXPECT_EQ(host.calls, (std::vector<std::string>{"A.CNF", "none"}));
     ASSERT_FALSE(host.ports_seen.empty());
@@ -62,7 +62,7 @@ TEST(EditingHook, ARunThatNeverReachesTheMenuShowsNothing) {
     testing::TempDir dir;
     WatchingHost host;
     record::FileOps ops;
-    std::string message;
+    RunMessages message;
     EXPECT_EQ(run(std::vector<std::string>{"missing"}, host, ops, message), exit_failure);
     EXPECT_TRUE(host.calls.empty());
 }
