@@ -39,7 +39,8 @@ export function noticeCells(state, encode) {
     const choices = [["O", "open a settings file"],
                      ["N", "start a new one (zukcfg asks for its name)"]];
     if (state.kept) {
-        choices.push(["R", `restore the edits of ${state.kept.output}, ${timeOf(state.kept.time)}`]);
+        const { output, time } = state.kept;
+        choices.push(["R", `restore the edits of ${output}, ${timeOf(time)}`]);
     }
     choices.forEach(([key, text], i) => {
         put(KEY_COLUMN, 6 + i, key, BRIGHT);

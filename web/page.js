@@ -112,8 +112,7 @@ const page = {
     keep(record) {
         state.keptByRun = true;
         state.kept = null;
-        const file = state.opened ? { name: state.opened.name, handle: state.opened.handle } : null;
-        storage.keep({ ...record, file, time: Date.now() });
+        storage.keep({ ...record, file: state.opened, time: Date.now() });
     },
     runEnded(exitStatus, message) {
         state.lines = message.split("\n").filter((line) => line !== "");
@@ -184,7 +183,8 @@ function restore() {
     const name = kept.file?.name ?? kept.output;
     state.opened = kept.file ? { name, handle: kept.file.handle ?? null } : null;
     state.keptByRun = true;
-    return startRun(kept.file ? [name, kept.output] : [kept.output], [{ name, bytes: kept.bytes }]);
+    const words = kept.file ? [name, kept.output] : [kept.output];
+    return startRun(words, [{ name, bytes: kept.bytes }]);
 }
 
 async function pick() {
@@ -211,7 +211,8 @@ function onKey(event) {
         return;
     }
     const acts = { o: pick, n: newFile, r: restore };
-    const action = !event.ctrlKey && !event.altKey && !event.metaKey && acts[event.key.toLowerCase()];
+    const plain = !event.ctrlKey && !event.altKey && !event.metaKey;
+    const action = plain && acts[event.key.toLowerCase()];
     if (action) {
         event.preventDefault();
         action();

@@ -52,7 +52,9 @@ export class Storage {
             await this.store({ write: true, run: (store) => store.put(record, KEY) });
         } catch {
             // A file handle some browsers cannot store: the edits without it.
-            if (record.file?.handle) await this.keep({ ...record, file: { name: record.file.name } });
+            if (record.file?.handle) {
+                await this.keep({ ...record, file: { name: record.file.name, handle: null } });
+            }
         }
     }
 

@@ -27,7 +27,9 @@ public:
     console::TextMode& text_mode() override { return keys.text_mode(); }
     std::optional<console::Keystroke> poll() override { return keys.poll(); }
     console::Keystroke wait() override {
-        if (session_) ports_seen.push_back(session_->config_image.word(record::general::printer_port));
+        if (session_) {
+            ports_seen.push_back(session_->config_image.word(record::general::printer_port));
+        }
         return keys.wait();
     }
 

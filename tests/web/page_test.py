@@ -76,7 +76,8 @@ def a_save_goes_back_into_the_opened_file(site, zukcfg, zukcnf):
 # Handles whose file cannot be written, or whose permission the user refuses.
 FAILING_HANDLE = """
     return {kind: "file", queryPermission: async () => "granted",
-            createWritable: async () => { throw new DOMException("no room", "QuotaExceededError"); }};
+            createWritable: async () => {
+                throw new DOMException("no room", "QuotaExceededError"); }};
 """
 REFUSED_HANDLE = """
     return {kind: "file", queryPermission: async () => "prompt",
@@ -154,8 +155,8 @@ def leaving_without_saving_offers_another_file(site, zukcfg, zukcnf):
                 "transfer.items.add(new File([new Uint8Array(4364)], 'late.cnf'));"
                 "document.body.dispatchEvent(new DragEvent('drop',"
                 " {dataTransfer: transfer, bubbles: true, cancelable: true}));")
-        page.wait(lambda: "leave it first" in page.js("return document.getElementById('status').textContent"),
-                  "the page saying a file is open")
+        status = "return document.getElementById('status').textContent"
+        page.wait(lambda: "leave it first" in page.js(status), "the page saying a file is open")
         page.wait_text(0, 0, "File: DROPPED.CNF")
 
 
@@ -232,6 +233,9 @@ def the_keys_a_browser_would_take_stay_the_pages(site, zukcfg, zukcnf):
     with Page(site) as page:
         page.open("demo.cnf", demo_record(zukcnf))
         page.press("1")
+        before = page.rows()
+        page.press("Alt-a", "Alt-x", "Alt-1")
+        assert page.rows() == before, "Alt with a letter did something"
         page.js("window.kept = []; document.addEventListener('keydown', (event) =>"
                 " window.kept.push([event.key, event.defaultPrevented]));")
         keys = ["F1", "F3", "F5", "F10", "F12", "Tab", "Backspace", "Ctrl-r", "Ctrl-s",
