@@ -325,4 +325,14 @@ storage.kept().then((kept) => {
     state.kept = kept;
     redrawNotice();
 });
-await createZukcfg({ page });
+// A page that cannot run the program says so (served from no web server,
+// say, or a browser without WebAssembly); the edits kept stay kept.
+const stopped = (why) => {
+    const reason = String(why).replace(/\s*Build with.*$/s, "").replace(/\.$/, "");
+    status(`zukcfg stopped (${reason}). Reload the page to start it again.`);
+};
+try {
+    await createZukcfg({ page, onAbort: stopped });
+} catch (error) {
+    stopped(error?.message ?? String(error));
+}

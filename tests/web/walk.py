@@ -78,7 +78,7 @@ DEMO_WALK = [
     (["F2", "F1"], (0, 22, "Printer       : IBM Graphics DD")),
     (["PgDn"], None),
     (list("NEWPS"), None),
-    (["Enter", "Home"], None),
+    (["Enter", "PgUp", "Home"], None),
     # Copy mode: the IBM printer's set onto the C.Itoh.
     (["Up", "Up"], None),
     (["Alt-F1"], (0, 24, "    Use F1 and F2 to select printer, Alt-F3 to Copy, Alt-F2 or ESC")),
