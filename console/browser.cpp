@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+// The JavaScript inside keeps its own layout.
+// clang-format off
 // The page's side, in web/page.js. A keystroke crosses as ascii | scan << 8.
 EM_JS(void, page_show,
       (const void* cells, const void* raw_cells, const void* colours, int column, int row,
@@ -19,6 +21,7 @@ EM_JS(void, page_show,
       });
 EM_JS(int, page_take_key, (), { return Module.page.takeKey(); });
 EM_ASYNC_JS(void, page_key_arrival, (), { await Module.page.keyArrival(); });
+// clang-format on
 
 namespace zukcfg::console {
 namespace {
@@ -58,9 +61,8 @@ Keystroke BrowserConsole::wait() {
 void BrowserConsole::show() {
     frame_ = page_frame_of(text_mode_, look_);
     const PageCursor& cursor = frame_.cursor;
-    page_show(frame_.cells.data(), text_mode_.cells().data(), frame_.colours.data(),
-              cursor.column, cursor.row, static_cast<int>(cursor.look), cursor.colour,
-              text_mode_.bells());
+    page_show(frame_.cells.data(), text_mode_.cells().data(), frame_.colours.data(), cursor.column,
+              cursor.row, static_cast<int>(cursor.look), cursor.colour, text_mode_.bells());
 }
 
 }  // namespace zukcfg::console

@@ -19,17 +19,28 @@ struct NamedByBrowser {
 
 // KeyboardEvent.key names; the keypad's keys without NumLock have them too.
 constexpr std::array<NamedByBrowser, 22> named_keys = {{
-    {"F1", NamedKey::f1},          {"F2", NamedKey::f2},
-    {"F3", NamedKey::f3},          {"F4", NamedKey::f4},
-    {"F5", NamedKey::f5},          {"F6", NamedKey::f6},
-    {"F7", NamedKey::f7},          {"F8", NamedKey::f8},
-    {"F9", NamedKey::f9},          {"F10", NamedKey::f10},
-    {"F11", NamedKey::f11},        {"F12", NamedKey::f12},
-    {"Home", NamedKey::home},      {"ArrowUp", NamedKey::up},
-    {"PageUp", NamedKey::page_up}, {"ArrowLeft", NamedKey::left},
-    {"ArrowRight", NamedKey::right}, {"End", NamedKey::end},
-    {"ArrowDown", NamedKey::down}, {"PageDown", NamedKey::page_down},
-    {"Insert", NamedKey::insert},  {"Delete", NamedKey::del},
+    {"F1", NamedKey::f1},
+    {"F2", NamedKey::f2},
+    {"F3", NamedKey::f3},
+    {"F4", NamedKey::f4},
+    {"F5", NamedKey::f5},
+    {"F6", NamedKey::f6},
+    {"F7", NamedKey::f7},
+    {"F8", NamedKey::f8},
+    {"F9", NamedKey::f9},
+    {"F10", NamedKey::f10},
+    {"F11", NamedKey::f11},
+    {"F12", NamedKey::f12},
+    {"Home", NamedKey::home},
+    {"ArrowUp", NamedKey::up},
+    {"PageUp", NamedKey::page_up},
+    {"ArrowLeft", NamedKey::left},
+    {"ArrowRight", NamedKey::right},
+    {"End", NamedKey::end},
+    {"ArrowDown", NamedKey::down},
+    {"PageDown", NamedKey::page_down},
+    {"Insert", NamedKey::insert},
+    {"Delete", NamedKey::del},
 }};
 
 struct KeypadKey {
@@ -40,13 +51,20 @@ struct KeypadKey {
 // With NumLock on, the keypad types its character with the key's own scan
 // code.
 constexpr std::array<KeypadKey, 15> keypad_keys = {{
-    {"Numpad7", scan::home},       {"Numpad8", scan::up},
-    {"Numpad9", scan::page_up},    {"NumpadSubtract", 74},
-    {"Numpad4", scan::left},       {"Numpad5", 76},
-    {"Numpad6", scan::right},      {"NumpadAdd", 78},
-    {"Numpad1", scan::end},        {"Numpad2", scan::down},
-    {"Numpad3", scan::page_down},  {"Numpad0", scan::insert},
-    {"NumpadDecimal", scan::del},  {"NumpadMultiply", 55},
+    {"Numpad7", scan::home},
+    {"Numpad8", scan::up},
+    {"Numpad9", scan::page_up},
+    {"NumpadSubtract", 74},
+    {"Numpad4", scan::left},
+    {"Numpad5", 76},
+    {"Numpad6", scan::right},
+    {"NumpadAdd", 78},
+    {"Numpad1", scan::end},
+    {"Numpad2", scan::down},
+    {"Numpad3", scan::page_down},
+    {"Numpad0", scan::insert},
+    {"NumpadDecimal", scan::del},
+    {"NumpadMultiply", 55},
     {"NumpadDivide", 53},
 }};
 
@@ -58,12 +76,12 @@ struct PhysicalKey {
 // The physical keys Ctrl and Alt combine with: the PC keyboard goes by
 // the key, whatever the layout puts on it.
 constexpr std::array<PhysicalKey, 22> punctuation_keys = {{
-    {"Digit1", '1'}, {"Digit2", '2'}, {"Digit3", '3'}, {"Digit4", '4'},
-    {"Digit5", '5'}, {"Digit6", '6'}, {"Digit7", '7'}, {"Digit8", '8'},
-    {"Digit9", '9'}, {"Digit0", '0'}, {"Minus", '-'},  {"Equal", '='},
-    {"BracketLeft", '['}, {"BracketRight", ']'}, {"Backslash", '\\'},
-    {"Semicolon", ';'}, {"Quote", '\''}, {"Backquote", '`'}, {"Comma", ','},
-    {"Period", '.'}, {"Slash", '/'}, {"Space", ' '},
+    {"Digit1", '1'},      {"Digit2", '2'},       {"Digit3", '3'},     {"Digit4", '4'},
+    {"Digit5", '5'},      {"Digit6", '6'},       {"Digit7", '7'},     {"Digit8", '8'},
+    {"Digit9", '9'},      {"Digit0", '0'},       {"Minus", '-'},      {"Equal", '='},
+    {"BracketLeft", '['}, {"BracketRight", ']'}, {"Backslash", '\\'}, {"Semicolon", ';'},
+    {"Quote", '\''},      {"Backquote", '`'},    {"Comma", ','},      {"Period", '.'},
+    {"Slash", '/'},       {"Space", ' '},
 }};
 
 std::optional<char> us_char_of_code(std::string_view code) {

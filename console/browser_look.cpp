@@ -62,9 +62,9 @@ PageFrame page_frame_of(const TextMode& text_mode, PageLook look) {
     const bool on_page = cursor.column < screen_columns && cursor.row < screen_rows;
     cursor.look = on_page ? cursor_look_of(text_mode.cursor_shape()) : CursorLook::hidden;
     if (on_page) {
-        cursor.colour = frame.cells[static_cast<std::size_t>(cursor.row * screen_columns +
-                                                             cursor.column)]
-                            .foreground;
+        cursor.colour =
+            frame.cells[static_cast<std::size_t>(cursor.row * screen_columns + cursor.column)]
+                .foreground;
     }
     return frame;
 }

@@ -39,7 +39,7 @@ struct PageCursor {
     int column = 0;
     int row = 0;
     CursorLook look = CursorLook::hidden;  // also when it stands off the page
-    std::uint8_t colour = 7;  // the foreground of the cell under it, as on the PC
+    std::uint8_t colour = 7;               // the foreground of the cell under it, as on the PC
 };
 
 struct PageFrame {

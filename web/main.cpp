@@ -21,6 +21,8 @@
 #include "shell/run.h"
 #include "web/page_file_ops.h"
 
+// The JavaScript inside keeps its own layout.
+// clang-format off
 // The page's side, in web/page.js.
 EM_JS(void, page_started, (const void* font, const void* unicode, void* key_text), {
     Module.page.started({
@@ -67,6 +69,7 @@ EM_JS(void, page_keep, (const char* input, const char* output, const void* recor
 EM_JS(void, page_run_ended, (int status, const char* message), {
     Module.page.runEnded(status, UTF8ToString(message));
 });
+// clang-format on
 
 namespace zukcfg::web {
 namespace {
@@ -102,8 +105,8 @@ private:
         kept_ = session_->config_image;
         record::ConfigImage file = kept_;
         record::write_header(file);
-        page_keep(session_->input_name.c_str(), session_->output_name.c_str(),
-                  file.all().data(), static_cast<int>(file.all().size()));
+        page_keep(session_->input_name.c_str(), session_->output_name.c_str(), file.all().data(),
+                  static_cast<int>(file.all().size()));
     }
 
     BrowserConsole console_;

@@ -4,6 +4,8 @@
 
 #include <cerrno>
 
+// The JavaScript inside keeps its own layout.
+// clang-format off
 // Resolves to 0 once the bytes are in the user's file (or handed to the
 // browser as a download), 1 when the user refused the page the file, 2
 // when writing it failed.
@@ -12,6 +14,7 @@ EM_ASYNC_JS(int, page_save, (const char* from, const char* to), {
     const name = UTF8ToString(to).split("/").pop();
     return await Module.page.save(name, bytes);
 });
+// clang-format on
 
 namespace zukcfg::web {
 namespace {

@@ -49,9 +49,9 @@ TEST(PageFont, AccentedLettersAreTheirLetterWithTheAccent) {
         char letter;
         int first_row;  // of the letter: the rows above it hold the accent
     };
-    for (const Case& c : {Case{0x82, 'e', 6}, Case{0x81, 'u', 6}, Case{0xA4, 'n', 6},
-                          Case{0x8E, 'A', 3}, Case{0x9A, 'U', 3}, Case{0x90, 'E', 3},
-                          Case{0x87, 'c', 6}}) {
+    for (const Case& c :
+         {Case{0x82, 'e', 6}, Case{0x81, 'u', 6}, Case{0xA4, 'n', 6}, Case{0x8E, 'A', 3},
+          Case{0x9A, 'U', 3}, Case{0x90, 'E', 3}, Case{0x87, 'c', 6}}) {
         const Glyph& glyph = font[c.accented];
         const Glyph& letter = font[static_cast<std::uint8_t>(c.letter)];
         for (int row = c.first_row; row < 12; ++row) {

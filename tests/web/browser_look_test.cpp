@@ -13,8 +13,8 @@ TEST(PageLook, PaletteValuesAreTheEgaColours) {
         Rgb expected;
     };
     const Case cases[] = {
-        {0, {0, 0, 0}},          {1, {0, 0, 0xAA}},          {4, {0xAA, 0, 0}},
-        {7, {0xAA, 0xAA, 0xAA}}, {20, {0xAA, 0x55, 0}},      // brown
+        {0, {0, 0, 0}},           {1, {0, 0, 0xAA}},        {4, {0xAA, 0, 0}},
+        {7, {0xAA, 0xAA, 0xAA}},  {20, {0xAA, 0x55, 0}},     // brown
         {56, {0x55, 0x55, 0x55}}, {62, {0xFF, 0xFF, 0x55}},  // yellow
         {63, {0xFF, 0xFF, 0xFF}}, {0x40 | 1, {0, 0, 0xAA}},  // bits 6-7 are no colour
     };
