@@ -1,10 +1,12 @@
 #include "shell/run.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
 #include "record/config_file.h"
 #include "record/file_names.h"
+#include "record/visible_name.h"
 #include "screen/paint.h"
 #include "screen/video.h"
 #include "session/session.h"
@@ -33,22 +35,24 @@ constexpr std::string_view missing_input_next_step =
 
 void add_failure_message(RunMessages& messages, RunFailure failure, const std::string& input,
                          const std::string& output) {
+    // Names from outside, shown so that they cannot command the terminal.
+    const std::string in = visible_name(input);
+    const std::string out = visible_name(output);
     std::string& message = messages.failure;
     switch (failure) {
         case RunFailure::none: break;
         case RunFailure::input_not_found:
-            message += "Input File: " + input + " Not Found!\n";
+            message += "Input File: " + in + " Not Found!\n";
             messages.next_step += missing_input_next_step;
             break;
         case RunFailure::input_not_valid:
-            message += "Input File: " + input + " Is Not a Valid Configuration File!\n";
+            message += "Input File: " + in + " Is Not a Valid Configuration File!\n";
             break;
         case RunFailure::input_bad_extension:
-            message += "Input File: " + input + " has Invalid Extension - Must be CNF!\n";
+            message += "Input File: " + in + " has Invalid Extension - Must be CNF!\n";
             break;
         case RunFailure::output_bad_extension:
-            message +=
-                "Output File: " + output + " has Invalid Extension - Must be CNF!\n";
+            message += "Output File: " + out + " has Invalid Extension - Must be CNF!\n";
             break;
         case RunFailure::input_name_too_long:
             message += "Input File Name Is Too Long!\n";
@@ -82,11 +86,11 @@ RunFailure names_from_arguments(std::span<const std::string> args,
     return RunFailure::none;
 }
 
-RunFailure prepare_record(ConfigImage& image, bool load_existing,
-                          const std::string& input, FileOps& ops) {
+RunFailure prepare_record(ConfigImage& image, bool load_existing, const std::string& input,
+                          FileOps& ops, LoadedFile& loaded) {
     reset_config(image);
     if (load_existing) {
-        switch (load_config_file(image, input, ops)) {
+        switch (load_config_file(image, input, ops, loaded)) {
             case LoadResult::loaded: break;
             case LoadResult::not_found: return RunFailure::input_not_found;
             case LoadResult::not_valid: return RunFailure::input_not_valid;
@@ -113,14 +117,42 @@ void tidy_up(screen::Screen& screen, ConsoleHost& host) {
     host.close();
 }
 
-// The menu until the user leaves; a failed save goes back to the menu with
-// the edits kept.
-void edit_until_done(Session& session, ConsoleHost& host, FileOps& ops) {
+constexpr std::string_view changed_on_disk_notice =
+    "File Changed on Disk! Press 3 Again to Overwrite";
+
+// What the menu's bottom row says after a save that wrote nothing.
+std::string notice_for(const SaveOutcome& outcome) {
+    if (outcome.result == SaveResult::changed_on_disk) return std::string(changed_on_disk_notice);
+    std::string notice = "Disk Error! " + reason_of(outcome);
+    notice.resize(std::min(notice.size(), static_cast<std::size_t>(console::screen_columns)));
+    return notice;
+}
+
+// What the run knows of the files: where the save goes (the directories as
+// the user wrote them, the file's own name upper-cased) and, when a file
+// was loaded, what it was.
+struct Files {
+    std::string save_name;
+    LoadedFile loaded;
+    bool load_existing = true;
+};
+
+// The menu until the user leaves. A save that wrote nothing goes back to
+// the menu with the edits kept and the reason on the bottom row; while it
+// says that the file changed on disk, item 3 overwrites it.
+void edit_until_done(Session& session, ConsoleHost& host, const Files& files, FileOps& ops) {
+    SaveOptions options;
+    if (files.load_existing) options.loaded = &files.loaded;
+    std::string notice;
     host.editing(&session);
-    bool disk_error = false;
-    while (run_main_menu(session, disk_error) == MENU_SAVE) {
-        if (save_config_file(session.config_image, session.output_name, ops)) break;
-        disk_error = true;
+    for (;;) {
+        bool notice_shown = false;
+        if (run_main_menu(session, notice, notice_shown) != MENU_SAVE) break;
+        options.overwrite_changes = notice_shown && notice == changed_on_disk_notice;
+        const SaveOutcome outcome =
+            save_config_file(session.config_image, files.save_name, ops, options);
+        if (outcome) break;
+        notice = notice_for(outcome);
     }
     host.editing(nullptr);
 }
@@ -137,7 +169,7 @@ private:
 };
 
 int no_terminal(RunMessages& messages, const std::string& why) {
-    messages.failure += "zukcfg: " + why + "\n";
+    messages.failure += "zukcfg: " + visible_name(why) + "\n";
     return exit_failure;
 }
 
@@ -152,10 +184,11 @@ int run_with_prompts(ConsoleHost& host, FileOps& ops, RunMessages& messages) {
         tidy_up(screen.get(), host);
         return exit_success;
     }
+    Files files{name_to_save(session.output_name), {}, *load_existing};
     to_upper_ascii(session.output_name);
-    const RunFailure failure =
-        prepare_record(session.config_image, *load_existing, session.input_name, ops);
-    if (failure == RunFailure::none) edit_until_done(session, host, ops);
+    const RunFailure failure = prepare_record(session.config_image, *load_existing,
+                                              session.input_name, ops, files.loaded);
+    if (failure == RunFailure::none) edit_until_done(session, host, files, ops);
     tidy_up(screen.get(), host);
     add_failure_message(messages, failure, session.input_name, session.output_name);
     return failure == RunFailure::none ? exit_success : exit_failure;
@@ -166,10 +199,12 @@ int run_with_arguments(std::span<const std::string> args, ConsoleHost& host,
     std::string input;
     std::string output;
     ConfigImage image;
+    Files files;
     RunFailure failure = names_from_arguments(args, input, output);
     if (failure == RunFailure::none) {
+        files.save_name = name_to_save(output);
         to_upper_ascii(output);
-        failure = prepare_record(image, true, input, ops);
+        failure = prepare_record(image, true, input, ops, files.loaded);
     }
     if (failure != RunFailure::none) {
         add_failure_message(messages, failure, input, output);
@@ -183,7 +218,7 @@ int run_with_arguments(std::span<const std::string> args, ConsoleHost& host,
     session.config_image = image;
     session.input_name = input;
     session.output_name = output;
-    edit_until_done(session, host, ops);
+    edit_until_done(session, host, files, ops);
     tidy_up(screen.get(), host);
     return exit_success;
 }

@@ -13,7 +13,7 @@ namespace zukcfg::web {
 
 class PageFileOps final : public record::FileOps {
 public:
-    int rename(const char* from, const char* to) override;
+    int renameat(int from_dir, const char* from, int to_dir, const char* to) override;
 };
 
 }  // namespace zukcfg::web
