@@ -11,9 +11,28 @@ export const FAILED = 2;
 // big file dropped by mistake is not read into memory whole.
 const READ_LIMIT = 65536;
 
+// A file as the page opens it: its name and bytes, the handle to write it
+// back through, and what it was, to see whether it changes.
 export async function fileFrom(file, handle) {
     const bytes = new Uint8Array(await file.slice(0, READ_LIMIT).arrayBuffer());
-    return { name: file.name, bytes, handle: handle ?? null };
+    const seen = { size: file.size, lastModified: file.lastModified, bytes };
+    return { name: file.name, bytes, handle: handle ?? null, seen };
+}
+
+function same(a, b) {
+    return a.size === b.size && a.lastModified === b.lastModified &&
+        a.bytes.length === b.bytes.length && a.bytes.every((byte, i) => byte === b.bytes[i]);
+}
+
+// The file of the handle anew, if it is no longer what was SEEN; null when
+// it is, or cannot be read.
+export async function changedFile(handle, seen) {
+    try {
+        const file = await fileFrom(await handle.getFile(), handle);
+        return seen && same(file.seen, seen) ? null : file;
+    } catch {
+        return null;
+    }
 }
 
 // The file the user picks through the File System Access API, null when

@@ -24,12 +24,14 @@ const state = {
     nextRun: null,       // resolves the program's wait for the next run
     saved: null,         // the bytes of the last save
     savedLine: null,     // what became of the run's save, for the notice
+    saving: false,       // a save is writing the user's file
     raw: new Uint8Array(COLUMNS * ROWS * 2),
     bells: 0,
     shown: [],           // resolvers of promises for the next screen
     keyTimes: [],        // when the keys not yet shown were pressed
     stats: { firstScreen: null, keyToScreen: [], screens: 0 },
 };
+let module = null;
 let screen = null;
 let keys = null;
 let unicode = null;
@@ -60,7 +62,8 @@ function ring() {
 
 // What the program calls.
 const page = {
-    started({ module, font, unicode: table, keyText }) {
+    started({ module: program, font, unicode: table, keyText }) {
+        module = program;
         unicode = table;
         bytesOf = new Map();
         for (let byte = 255; byte >= 0; --byte) {
@@ -68,7 +71,7 @@ const page = {
         }
         for (let byte = 0x20; byte < 0x7f; ++byte) bytesOf.set(String.fromCharCode(byte), byte);
         screen = new Screen(element("screen"), font);
-        keys = new Keys(module, keyText);
+        keys = new Keys(program, keyText);
     },
     look() {
         return element("mono").checked ? 1 : 0;
@@ -101,8 +104,10 @@ const page = {
     async save(name, bytes) {
         const opened = state.opened;
         const back = opened?.handle && opened.name === name;
+        state.saving = true;
         const outcome = back ? await files.writeBack(opened.handle, bytes)
                              : files.download(name, bytes);
+        state.saving = false;
         if (outcome === files.SAVED) {
             state.saved = bytes.slice();
             state.savedLine = back ? `Saved into ${name}.` : `Saved as ${name} (a download).`;
@@ -167,7 +172,7 @@ function openFile(file) {
         return false;
     }
     if (busy()) return false;
-    state.opened = { name: file.name, handle: file.handle };
+    state.opened = watched({ name: file.name, handle: file.handle, seen: file.seen ?? null });
     return startRun([file.name], [{ name: file.name, bytes: file.bytes }]);
 }
 
@@ -181,7 +186,10 @@ function restore() {
     const kept = state.kept;
     if (!kept || busy()) return false;
     const name = kept.file?.name ?? kept.output;
-    state.opened = kept.file ? { name, handle: kept.file.handle ?? null } : null;
+    // The file as it is now is what a later change is told from; the
+    // edits kept are no change of it.
+    const handle = kept.file?.handle ?? null;
+    state.opened = kept.file ? watched({ name, handle, seen: null }) : null;
     state.keptByRun = true;
     const words = kept.file ? [name, kept.output] : [kept.output];
     return startRun(words, [{ name, bytes: kept.bytes }]);
@@ -253,7 +261,34 @@ function setUpButtons() {
     });
 }
 
+// An opened file with a handle whose state is not known yet gets it.
+function watched(opened) {
+    if (opened.handle && !opened.seen) {
+        files.changedFile(opened.handle, null).then((file) => {
+            if (file && !opened.seen) opened.seen = file.seen;
+        });
+    }
+    return opened;
+}
+
+// When the opened file changed meanwhile (another program saved it), the
+// copy the program sees changes too: its save then says so before it
+// overwrites anything, as on a terminal. Looked at whenever the page comes
+// back into view, as it does after the file was changed elsewhere.
+async function followOpenedFile() {
+    const opened = state.opened;
+    if (!state.running || state.saving || !opened?.handle || !opened.seen) return;
+    const file = await files.changedFile(opened.handle, opened.seen);
+    if (!file || state.opened !== opened || !state.running || state.saving) return;
+    opened.seen = file.seen;
+    module.FS.writeFile(`/files/${opened.name}`, file.bytes);
+}
+
 function setUpFiles() {
+    addEventListener("focus", followOpenedFile);
+    document.addEventListener("visibilitychange", () => {
+        if (document.visibilityState === "visible") followOpenedFile();
+    });
     const picker = element("picker");
     picker.addEventListener("change", async () => {
         const file = picker.files[0];

@@ -73,6 +73,28 @@ def a_save_goes_back_into_the_opened_file(site, zukcfg, zukcnf):
         assert os.listdir(downloads) == [], f"downloaded {os.listdir(downloads)} as well"
 
 
+def a_file_changed_meanwhile_is_overwritten_only_on_a_second_save(site, zukcfg, zukcnf):
+    del zukcfg
+    demo = demo_record(zukcnf)
+    other = bytearray(demo)
+    other[26] = ord("X")  # the font directory, as another program saved it
+    with Page(site) as page:
+        page.open("demo.cnf", demo, PRIVATE_FILE)
+        page.press("1", "Down", "Down", "Down", "Down", "-", "Esc")
+        page.js_async("await new Promise((later) => setTimeout(later, 20));" +
+                      PRIVATE_FILE.replace("return handle;", ""), None, list(other))
+        page.js("window.dispatchEvent(new Event('focus'))")
+        page.wait(lambda: page.js_async(PRIVATE_BYTES) == list(other), "the other save")
+        page.settled()
+        page.press("3")
+        page.wait_text(0, 24, "File Changed on Disk! Press 3 Again to Overwrite")
+        assert bytes(page.js_async(PRIVATE_BYTES)) == other, "overwritten at the first 3"
+        page.press("3")
+        page.wait_text(5, NOTICE_MESSAGE_ROW, "Saved into demo.cnf.")
+        written = bytes(page.js_async(PRIVATE_BYTES))
+        assert written == page.saved() and written[26] == demo[26], "not the edits saved"
+
+
 # Handles whose file cannot be written, or whose permission the user refuses.
 FAILING_HANDLE = """
     return {kind: "file", queryPermission: async () => "granted",
@@ -301,6 +323,7 @@ def the_screen_fills_the_window_at_its_aspect(site, zukcfg, zukcnf):
 
 TESTS = [files_that_do_not_open_give_the_terminals_messages,
          a_save_goes_back_into_the_opened_file,
+         a_file_changed_meanwhile_is_overwritten_only_on_a_second_save,
          a_failed_save_returns_to_the_menu_with_the_edits,
          the_edits_are_kept_over_a_reload,
          leaving_without_saving_offers_another_file,
