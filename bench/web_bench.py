@@ -50,12 +50,16 @@ def first_screens(site, repeat):
 
 
 def key_times(site, demo):
+    """For each key of the walk: from its event to the screen drawn anew,
+    and to the start of the browser's frame that shows it."""
     with Page(site) as page:
         page.open("demo.cnf", demo)
-        before = len(page.js("return zukcfg.stats().keyToScreen"))
         for keys, _ in DEMO_WALK[:-1]:
             page.press(*keys)
-        return page.js("return zukcfg.stats().keyToScreen")[before:]
+        page.js_async("await new Promise((shown) => requestAnimationFrame("
+                      "() => requestAnimationFrame(shown)));")
+        stats = page.js("return zukcfg.stats()")
+        return stats["keyToScreen"], stats["keyToFrame"]
 
 
 def transfer(site):
@@ -101,7 +105,7 @@ def main():
     demo = demo_record(os.path.abspath(o.zukcnf))
 
     first, loads = first_screens(site, o.repeat)
-    keys = key_times(site, demo)
+    keys, frames = key_times(site, demo)
     sizes = transfer(site)
     paints = terminal_first_paints(os.path.abspath(o.zukcfg), demo, o.repeat)
 
@@ -118,6 +122,9 @@ def main():
         (f"key event to repainted screen, median of {len(keys)} keys, ms",
          f"{statistics.median(keys):.2f}", ""),
         ("key event to repainted screen, slowest key, ms", f"{max(keys):.2f}", f"<= {KEY_MS}"),
+        ("key event to the frame that shows it, median, ms", f"{statistics.median(frames):.2f}",
+         ""),
+        ("key event to the frame that shows it, slowest key, ms", f"{max(frames):.2f}", ""),
         (f"transfer of the {len(sizes)} files the page loads, gzip, KB", f"{total_kb:.1f}",
          f"<= {TRANSFER_KB}"),
     ]

@@ -29,7 +29,7 @@ const state = {
     bells: 0,
     shown: [],           // resolvers of promises for the next screen
     keyTimes: [],        // when the keys not yet shown were pressed
-    stats: { firstScreen: null, keyToScreen: [], screens: 0 },
+    stats: { firstScreen: null, keyToScreen: [], keyToFrame: [], screens: 0 },
 };
 let module = null;
 let screen = null;
@@ -84,7 +84,14 @@ const page = {
         const now = performance.now();
         state.stats.firstScreen ??= now;
         state.stats.screens += 1;
-        for (const time of state.keyTimes) state.stats.keyToScreen.push(now - time);
+        const times = state.keyTimes;
+        for (const time of times) state.stats.keyToScreen.push(now - time);
+        if (times.length > 0) {
+            requestAnimationFrame(() => {
+                const frame = performance.now();
+                for (const time of times) state.stats.keyToFrame.push(frame - time);
+            });
+        }
         state.keyTimes = [];
         state.raw = frame.rawCells.slice();
         if (frame.bells > state.bells) ring();
@@ -342,10 +349,12 @@ window.zukcfg = {
     // Resolves once the screen has been drawn anew.
     nextScreen,
     // When the first screen showed (ms after navigation), how long each key
-    // took from its event to the screen drawn after it, how many screens
-    // were drawn, and whether the program waits with no key left to take.
+    // took from its event to the screen drawn after it and to the frame
+    // that shows it, how many screens were drawn, and whether the program
+    // waits with no key left to take.
     stats: () => ({ firstScreen: state.stats.firstScreen,
                     keyToScreen: state.stats.keyToScreen.slice(),
+                    keyToFrame: state.stats.keyToFrame.slice(),
                     screens: state.stats.screens,
                     idle: state.nextRun !== null || (keys !== null && keys.idle) }),
     // The screen at twice its size, as a PNG data URL.
