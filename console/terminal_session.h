@@ -47,6 +47,7 @@ private:
     // this process for a SIGTSTP sent to it.
     void suspend(bool whole_job);
     void show(const TextMode& text_mode);
+    void write_out(const std::string& bytes) const;
 
     // Copies of the caller's descriptors, closed last.
     OwnedFd input_;
