@@ -73,7 +73,8 @@ Renderer::Renderer(const TerminalCapabilities& terminal, ColourDepth depth, bool
       cursor_normal_(terminal.normal_cursor),
       cursor_very_visible_(terminal.very_visible_cursor),
       bell_(terminal.audible_bell),
-      attributes_off_(terminal.attributes_off) {
+      attributes_off_(terminal.attributes_off),
+      keeps_screen_(terminal.alternate_screen_on.empty()) {
     const CachedFormat style(terminal.cursor_style);
     underline_style_ = style(ss_steady_underline);
     block_style_ = style(ss_steady_block);
@@ -397,6 +398,7 @@ std::string Renderer::give_back_bytes() const {
 
 void Renderer::give_back_to(TerminalOutput& out, bool style_reset) const {
     out.append(attributes_off_);
+    if (keeps_screen_ && out.clear()) out.move_to(0, out.rows() - 1);
     if (style_reset) out.append(style_reset_);
     out.append(cursor_normal_);
 }

@@ -42,8 +42,10 @@ public:
     void forget_cursor() { cursor_shown_.reset(); }
     // Gives the terminal back as the program found it, as far as what it
     // shows goes: normal attributes, the terminal's own cursor style (Se)
-    // where one was sent, a visible cursor. The next render draws
-    // everything anew.
+    // where one was sent, a visible cursor; a terminal without an
+    // alternate screen is cleared and left with the cursor at its bottom
+    // left, so that the shell's prompt does not land in an old screen.
+    // The next render draws everything anew.
     void give_back();
     // The same bytes whatever was sent before (Se wherever the terminal
     // has styles), for the emergency restore.
@@ -95,6 +97,8 @@ private:
     std::string cursor_very_visible_;
     std::string bell_;
     std::string attributes_off_;
+    // Without an alternate screen, what was drawn stays after the program.
+    bool keeps_screen_;
     // The terminal's alternate character set by VT100 letter; 0 where it
     // has none, and the letter's ASCII stand-in is sent instead.
     std::array<char, 128> line_drawing_{};
