@@ -1,6 +1,7 @@
 // The front end's ways out and back that end or stop a process: signals,
 // a terminal that goes away, Ctrl-Z. Each runs in a child on a pty.
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <string>
 #include <thread>
 
 #include "support/pty.h"
@@ -171,6 +173,81 @@ TEST(TerminalProcess, AStopGivesTheTerminalBackAndTheResumeRedraws) {
         ASSERT_TRUE(WIFEXITED(ended));
         EXPECT_EQ(WEXITSTATUS(ended), 0);
         expect_same_modes(modes_of(pty.slave()), before);
+    }
+}
+
+// What the job did after kill %1, as job_shell reports it in its status.
+enum JobEnd { ended_by_the_signal = 0, stopped_again = 1, something_else = 2 };
+
+// A shell with job control, cut down to one job: a session of its own with
+// the pty as its controlling terminal, the front end as the foreground
+// job; once the job stops (by typed_stop, or by stop_signal from here), it
+// takes the terminal back with its own modes and sends signal_number and
+// then SIGCONT, as bash's kill %1 does to a stopped job (dash sends the
+// signal alone, which no stopped process sees before it is continued).
+// Between fork and exec only async-signal-safe calls.
+pid_t start_job_shell(Pty& pty, int stop_signal, int signal_number) {
+    const pid_t shell = ::fork();
+    if (shell != 0) return shell;
+    const int tty = pty.slave();
+    ::setsid();
+    ::ioctl(tty, TIOCSCTTY, 0);
+    ::signal(SIGTTOU, SIG_IGN);  // as interactive shells do
+    termios own{};
+    ::tcgetattr(tty, &own);
+    const pid_t job = ::fork();
+    if (job == 0) {
+        ::setpgid(0, 0);
+        ::tcsetpgrp(tty, ::getpid());
+        ::signal(SIGTTOU, SIG_DFL);
+        exec_front_end(pty);
+    }
+    ::setpgid(job, job);
+    if (stop_signal != 0) {
+        // Once the job has drawn: its first read of the terminal.
+        ::usleep(300'000);
+        ::kill(-job, stop_signal);
+    }
+    int status = 0;
+    if (::waitpid(job, &status, WUNTRACED) != job || !WIFSTOPPED(status)) {
+        ::_exit(something_else);
+    }
+    ::tcsetpgrp(tty, ::getpgrp());
+    ::tcsetattr(tty, TCSADRAIN, &own);
+    ::kill(-job, signal_number);
+    ::kill(-job, SIGCONT);
+    ::waitpid(job, &status, WUNTRACED);
+    if (WIFSTOPPED(status)) {
+        ::kill(-job, SIGKILL);
+        ::_exit(stopped_again);
+    }
+    ::_exit(WIFSIGNALED(status) && WTERMSIG(status) == signal_number ? ended_by_the_signal
+                                                                     : something_else);
+}
+
+// Ctrl-Z, then kill %1: the job ends at once, and the terminal has the
+// modes the shell had (a stop by SIGSTOP cannot give the terminal back, but
+// the signal must still end it, without touching the shell's terminal).
+TEST(TerminalProcess, KillOfAStoppedJobEndsItAtOnce) {
+    struct Case {
+        const char* stop;
+        int stop_signal;  // 0: Ctrl-Z typed
+    };
+    for (const Case c : {Case{"Ctrl-Z", 0}, Case{"SIGSTOP", SIGSTOP}}) {
+        for (const int signal_number : {SIGTERM, SIGHUP}) {
+            SCOPED_TRACE(std::string(c.stop) + ", then " + strsignal(signal_number));
+            Pty pty;
+            VtScreen vt(25, 80);
+            const termios before = modes_of(pty.slave());
+            const pid_t shell = start_job_shell(pty, c.stop_signal, signal_number);
+            ASSERT_TRUE(screen_shown(pty, vt));
+            if (c.stop_signal == 0) pty.type("\x1a");
+            const int status = status_of(shell);
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), ended_by_the_signal)
+                << (WEXITSTATUS(status) == stopped_again ? "stopped again" : "");
+            expect_same_modes(modes_of(pty.slave()), before);
+        }
     }
 }
 
