@@ -15,7 +15,8 @@ std::size_t index_of(int column, int row) {
     return static_cast<std::size_t>(row * screen_columns + column);
 }
 
-// What ncurses shows for a line piece where the terminal has no such set.
+// The ASCII stand-in for a line piece where the terminal has no line-drawing
+// set.
 char ascii_for_line_drawing(char letter) {
     switch (letter) {
         case 'q': return '-';

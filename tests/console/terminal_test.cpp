@@ -144,7 +144,8 @@ TEST_F(TerminalRendering, OutsideUtf8EveryByteShowsAnAsciiOrLineDrawingStandIn) 
 }
 
 // Where the line-drawing set is shifted in (SO) rather than selected
-// (ESC ( 0), it must first be made the G1 set (enacs), as ncurses did.
+// (ESC ( 0), it must first be made the G1 set (enacs) when the terminal
+// is taken.
 TEST_F(TerminalRendering, OutsideUtf8TheFrameIsLineDrawingOnEveryTerminalType) {
     for (const char* term : {"xterm-256color", "tmux-256color", "screen", "linux", "vt220"}) {
         SCOPED_TRACE(term);
