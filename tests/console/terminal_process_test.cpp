@@ -15,14 +15,14 @@
 
 #include "support/pty.h"
 #include "support/terminal_fixture.h"
-#include "support/vt_screen.h"
+#include "support/vterm_screen.h"
 
 namespace zukcfg::console {
 namespace {
 
 using namespace std::chrono_literals;
 using testing::Pty;
-using testing::VtScreen;
+using testing::VtermScreen;
 
 constexpr std::string_view child_text = "the child's screen";
 
@@ -77,7 +77,7 @@ int status_of(pid_t pid, int options = 0) {
 }
 
 // Reads the pty until the child's screen shows (or gives up).
-bool screen_shown(Pty& pty, VtScreen& vt) {
+bool screen_shown(Pty& pty, VtermScreen& vt) {
     for (int tries = 0; tries < 500; ++tries) {
         vt.feed(pty.output());
         if (vt.alternate_screen() && vt.row_text(0).starts_with(child_text)) return true;
@@ -104,7 +104,7 @@ TEST(TerminalProcess, EndingSignalsGiveTheTerminalBackThenEndByTheSignal) {
     for (const int signal_number : {SIGTERM, SIGHUP, SIGQUIT, SIGINT}) {
         SCOPED_TRACE(strsignal(signal_number));
         Pty pty;
-        VtScreen vt(25, 80);
+        VtermScreen vt(25, 80);
         const termios before = modes_of(pty.slave());
         const pid_t child = start_child(pty);
         ASSERT_TRUE(screen_shown(pty, vt));
@@ -121,7 +121,7 @@ TEST(TerminalProcess, EndingSignalsGiveTheTerminalBackThenEndByTheSignal) {
 
 TEST(TerminalProcess, ASignalIgnoredFromTheStartStaysIgnored) {
     Pty pty;
-    VtScreen vt(25, 80);
+    VtermScreen vt(25, 80);
     const pid_t child = start_child(pty, SIGINT);  // as a shell's "cmd &"
     ASSERT_TRUE(screen_shown(pty, vt));
     ::kill(child, SIGINT);
@@ -133,7 +133,7 @@ TEST(TerminalProcess, ASignalIgnoredFromTheStartStaysIgnored) {
 
 TEST(TerminalProcess, ATerminalThatGoesAwayEndsItAsIfByHangUp) {
     Pty pty;
-    VtScreen vt(25, 80);
+    VtermScreen vt(25, 80);
     const pid_t child = start_child(pty);
     ASSERT_TRUE(screen_shown(pty, vt));
     pty.hang_up();
@@ -150,7 +150,7 @@ TEST(TerminalProcess, AStopGivesTheTerminalBackAndTheResumeRedraws) {
     for (const Case c : {Case{"Ctrl-Z", true}, Case{"SIGTSTP from outside", false}}) {
         SCOPED_TRACE(c.name);
         Pty pty;
-        VtScreen vt(25, 80);
+        VtermScreen vt(25, 80);
         const termios before = modes_of(pty.slave());
         const pid_t child = start_child(pty);
         ASSERT_TRUE(screen_shown(pty, vt));
@@ -165,7 +165,7 @@ TEST(TerminalProcess, AStopGivesTheTerminalBackAndTheResumeRedraws) {
         EXPECT_FALSE(vt.alternate_screen());
         expect_same_modes(modes_of(pty.slave()), before);
 
-        VtScreen resumed(25, 80);
+        VtermScreen resumed(25, 80);
         ::kill(child, SIGCONT);
         EXPECT_TRUE(screen_shown(pty, resumed));
         pty.type("q");
@@ -237,7 +237,7 @@ TEST(TerminalProcess, KillOfAStoppedJobEndsItAtOnce) {
         for (const int signal_number : {SIGTERM, SIGHUP}) {
             SCOPED_TRACE(std::string(c.stop) + ", then " + strsignal(signal_number));
             Pty pty;
-            VtScreen vt(25, 80);
+            VtermScreen vt(25, 80);
             const termios before = modes_of(pty.slave());
             const pid_t shell = start_job_shell(pty, c.stop_signal, signal_number);
             ASSERT_TRUE(screen_shown(pty, vt));
@@ -256,14 +256,14 @@ TEST(TerminalProcess, KillOfAStoppedJobEndsItAtOnce) {
 // the program, and sees the job stop only when the script stops too.
 TEST(TerminalProcess, CtrlZStopsTheWholeProcessGroup) {
     Pty pty;
-    VtScreen vt(25, 80);
+    VtermScreen vt(25, 80);
     const pid_t wrapper = start_wrapped_child(pty);
     ASSERT_TRUE(screen_shown(pty, vt));
     pty.type("\x1a");
     const int stopped = status_of(wrapper, WUNTRACED);
     ASSERT_TRUE(WIFSTOPPED(stopped)) << "the wrapper did not stop";
 
-    VtScreen resumed(25, 80);
+    VtermScreen resumed(25, 80);
     ::killpg(wrapper, SIGCONT);  // as fg does
     EXPECT_TRUE(screen_shown(pty, resumed));
     pty.type("q");
