@@ -2,29 +2,12 @@
 
 #include <vterm.h>
 
-#include <algorithm>
 #include <string>
+
+#include "console/utf8.h"
 
 namespace zukcfg::testing {
 namespace {
-
-void append_utf8(std::string& text, char32_t ch) {
-    if (ch < 0x80) {
-        text += static_cast<char>(ch);
-    } else if (ch < 0x800) {
-        text += static_cast<char>(0xC0 | (ch >> 6));
-        text += static_cast<char>(0x80 | (ch & 0x3F));
-    } else if (ch < 0x10000) {
-        text += static_cast<char>(0xE0 | (ch >> 12));
-        text += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (ch & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | (ch >> 18));
-        text += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (ch & 0x3F));
-    }
-}
 
 int colour_number(const VTermColor& colour, bool foreground) {
     if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&colour) : VTERM_COLOR_IS_DEFAULT_BG(&colour)) {
@@ -149,7 +132,9 @@ VtermCell VtermScreen::cell(int column, int row) const {
 
 std::string VtermScreen::row_text(int row) const {
     std::string text;
-    for (int column = 0; column < columns_; ++column) append_utf8(text, cell(column, row).ch);
+    for (int column = 0; column < columns_; ++column) {
+        console::append_utf8(text, cell(column, row).ch);
+    }
     return text;
 }
 
