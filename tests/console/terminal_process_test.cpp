@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -181,12 +182,12 @@ enum JobEnd { ended_by_the_signal = 0, stopped_again = 1, something_else = 2 };
 
 // A shell with job control, cut down to one job: a session of its own with
 // the pty as its controlling terminal, the front end as the foreground
-// job; once the job stops (by typed_stop, or by stop_signal from here), it
-// takes the terminal back with its own modes and sends signal_number and
-// then SIGCONT, as bash's kill %1 does to a stopped job (dash sends the
-// signal alone, which no stopped process sees before it is continued).
-// Between fork and exec only async-signal-safe calls.
-pid_t start_job_shell(Pty& pty, int stop_signal, int signal_number) {
+// job. Once the job stops (by a Ctrl-Z typed, or by stop_signal, sent when
+// a byte arrives on go), it takes the terminal back with its own modes and
+// sends signal_number and then SIGCONT, as bash's kill %1 does to a stopped
+// job (dash sends the signal alone, which no stopped process sees before it
+// is continued). Between fork and exec only async-signal-safe calls.
+pid_t start_job_shell(Pty& pty, int go, int stop_signal, int signal_number) {
     const pid_t shell = ::fork();
     if (shell != 0) return shell;
     const int tty = pty.slave();
@@ -204,8 +205,8 @@ pid_t start_job_shell(Pty& pty, int stop_signal, int signal_number) {
     }
     ::setpgid(job, job);
     if (stop_signal != 0) {
-        // Once the job has drawn: its first read of the terminal.
-        ::usleep(300'000);
+        char byte = 0;
+        if (::read(go, &byte, 1) != 1) ::_exit(something_else);
         ::kill(-job, stop_signal);
     }
     int status = 0;
@@ -239,10 +240,18 @@ TEST(TerminalProcess, KillOfAStoppedJobEndsItAtOnce) {
             Pty pty;
             VtermScreen vt(25, 80);
             const termios before = modes_of(pty.slave());
-            const pid_t shell = start_job_shell(pty, c.stop_signal, signal_number);
+            std::array<int, 2> go{};
+            ASSERT_EQ(::pipe(go.data()), 0);
+            const pid_t shell = start_job_shell(pty, go[0], c.stop_signal, signal_number);
             ASSERT_TRUE(screen_shown(pty, vt));
-            if (c.stop_signal == 0) pty.type("\x1a");
+            if (c.stop_signal == 0) {
+                pty.type("\x1a");
+            } else {
+                ASSERT_EQ(::write(go[1], "s", 1), 1);
+            }
             const int status = status_of(shell);
+            ::close(go[0]);
+            ::close(go[1]);
             ASSERT_TRUE(WIFEXITED(status));
             EXPECT_EQ(WEXITSTATUS(status), ended_by_the_signal)
                 << (WEXITSTATUS(status) == stopped_again ? "stopped again" : "");
