@@ -3,16 +3,19 @@
 #include <optional>
 #include <string_view>
 
+#include "record/config_file.h"
+#include "record/file_names.h"
 #include "screen/paint.h"
 #include "screen/video.h"
-#include "shell/config_file.h"
-#include "shell/file_names.h"
+#include "session/session.h"
 #include "shell/file_prompts.h"
 #include "shell/main_menu.h"
-#include "shell/session.h"
 
 namespace zukcfg::shell {
 namespace {
+
+using namespace record;
+using session::Session;
 
 enum class RunFailure {
     none,
@@ -24,12 +27,18 @@ enum class RunFailure {
     output_name_too_long,
 };
 
-void add_failure_message(std::string& message, RunFailure failure, const std::string& input,
+// A first run names a file that does not exist yet: the two ways to start one.
+constexpr std::string_view missing_input_next_step =
+    "zukcfg without names asks for a file and can create it; or zukcnf new FILE\n";
+
+void add_failure_message(RunMessages& messages, RunFailure failure, const std::string& input,
                          const std::string& output) {
+    std::string& message = messages.failure;
     switch (failure) {
         case RunFailure::none: break;
         case RunFailure::input_not_found:
             message += "Input File: " + input + " Not Found!\n";
+            messages.next_step += missing_input_next_step;
             break;
         case RunFailure::input_not_valid:
             message += "Input File: " + input + " Is Not a Valid Configuration File!\n";
@@ -127,15 +136,15 @@ private:
     screen::Screen screen_;
 };
 
-int no_terminal(std::string& message, const std::string& why) {
-    message += "zukcfg: " + why + "\n";
+int no_terminal(RunMessages& messages, const std::string& why) {
+    messages.failure += "zukcfg: " + why + "\n";
     return exit_failure;
 }
 
-int run_with_prompts(ConsoleHost& host, FileOps& ops, std::string& message) {
+int run_with_prompts(ConsoleHost& host, FileOps& ops, RunMessages& messages) {
     std::string why;
     console::Console* console = host.open(why);
-    if (console == nullptr) return no_terminal(message, why);
+    if (console == nullptr) return no_terminal(messages, why);
     OpenScreen screen(*console);
     Session session(screen.get());
     const std::optional<bool> load_existing = prompt_for_file_names(session, ops);
@@ -148,12 +157,12 @@ int run_with_prompts(ConsoleHost& host, FileOps& ops, std::string& message) {
         prepare_record(session.config_image, *load_existing, session.input_name, ops);
     if (failure == RunFailure::none) edit_until_done(session, ops);
     tidy_up(screen.get(), host);
-    add_failure_message(message, failure, session.input_name, session.output_name);
+    add_failure_message(messages, failure, session.input_name, session.output_name);
     return failure == RunFailure::none ? exit_success : exit_failure;
 }
 
 int run_with_arguments(std::span<const std::string> args, ConsoleHost& host,
-                       FileOps& ops, std::string& message) {
+                       FileOps& ops, RunMessages& messages) {
     std::string input;
     std::string output;
     ConfigImage image;
@@ -163,12 +172,12 @@ int run_with_arguments(std::span<const std::string> args, ConsoleHost& host,
         failure = prepare_record(image, true, input, ops);
     }
     if (failure != RunFailure::none) {
-        add_failure_message(message, failure, input, output);
+        add_failure_message(messages, failure, input, output);
         return exit_failure;
     }
     std::string why;
     console::Console* console = host.open(why);
-    if (console == nullptr) return no_terminal(message, why);
+    if (console == nullptr) return no_terminal(messages, why);
     OpenScreen screen(*console);
     Session session(screen.get());
     session.config_image = image;
@@ -181,12 +190,12 @@ int run_with_arguments(std::span<const std::string> args, ConsoleHost& host,
 
 }  // namespace
 
-int run(std::span<const std::string> args, ConsoleHost& host, FileOps& ops,
-        std::string& message) {
-    if (args.empty()) return run_with_prompts(host, ops, message);
+int run(std::span<const std::string> args, ConsoleHost& host, record::FileOps& ops,
+        RunMessages& messages) {
+    if (args.empty()) return run_with_prompts(host, ops, messages);
     // Words after the second are ignored, as they always were.
     return run_with_arguments(args.first(std::min<std::size_t>(args.size(), 2)),
-                              host, ops, message);
+                              host, ops, messages);
 }
 
 }  // namespace zukcfg::shell

@@ -29,7 +29,7 @@ protected:
 
     testing::TempDir dir;
     ScriptedHost host;
-    FileOps ops;
+    record::FileOps ops;
     std::ostringstream out;
 };
 
@@ -53,6 +53,32 @@ TEST_F(Run, FailuresBeforeTheMenuPrintTheirMessageWithoutATerminal) {
         EXPECT_EQ(out.str(), c.message);
     }
     EXPECT_EQ(host.opened, 0);
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"bad.cnf"});
+}
+
+TEST_F(Run, OnlyAMissingInputFileTellsHowToStartOne) {
+    write_file("bad.cnf", std::vector<std::uint8_t>(10));
+    struct Case { std::vector<std::string> args; bool tells; };
+    const Case cases[] = {
+        {{"missing"}, true},
+        {{"missing", "out"}, true},
+        {{"bad"}, false},
+        {{"a.txt"}, false},
+        {{std::string(5000, 'x')}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0].substr(0, 10));
+        RunMessages messages;
+        EXPECT_EQ(run(c.args, host, ops, messages), exit_failure);
+        EXPECT_FALSE(messages.failure.empty());
+        if (c.tells) {
+            EXPECT_EQ(messages.next_step,
+                      "zukcfg without names asks for a file and can create it; "
+                      "or zukcnf new FILE\n");
+        } else {
+            EXPECT_EQ(messages.next_step, "");
+        }
+    }
     EXPECT_EQ(dir.names(), std::vector<std::string>{"bad.cnf"});
 }
 
