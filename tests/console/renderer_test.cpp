@@ -24,7 +24,7 @@ TerminalCapabilities entry_of(const std::string& term) {
 }
 
 struct Type {
-    std::string term;
+    const char* term;
     bool utf8 = true;
     bool colours = true;
 };
