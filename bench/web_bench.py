@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The browser edition's speed, in Chromium from a server on 127.0.0.1, beside
 the terminal edition's first paint:
 
