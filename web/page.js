@@ -174,7 +174,8 @@ function redrawNotice() {
 
 function openFile(file) {
     if (!file) return false;
-    if (file.name === "" || file.name.includes("/") || file.name === "." || file.name === "..") {
+    const name = file.name;
+    if (name === "" || name === "." || name === ".." || /[/\0]/.test(name)) {
         status(`${file.name}: not a name a file can have here.`);
         return false;
     }
@@ -247,7 +248,11 @@ function setUpButtons() {
     element("open").addEventListener("click", pick);
     element("new").addEventListener("click", newFile);
     element("mono").checked = settings.has("mono");
-    element("mono").addEventListener("change", redrawNotice);
+    // The display is found when a file opens: a change shows from the next.
+    element("mono").addEventListener("change", () => {
+        if (state.running) status("The look changes with the next file you open.");
+        redrawNotice();
+    });
     element("sound").checked = localStorage.getItem("zukcfg.sound") === "on";
     element("sound").addEventListener("change", () => {
         localStorage.setItem("zukcfg.sound", element("sound").checked ? "on" : "off");
