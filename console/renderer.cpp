@@ -1,7 +1,6 @@
 #include "console/renderer.h"
 
 #include <algorithm>
-#include <map>
 
 #include "console/cp437.h"
 #include "console/utf8.h"
@@ -77,10 +76,17 @@ void Renderer::repaint() {
     out_.forget_state();
 }
 
-Renderer::Shown Renderer::shown_of(Cell cell,
-                                   const std::array<std::uint8_t, 16>& palette) const {
+const CellLook& Renderer::look_for(std::uint8_t attr) {
+    if (!looks_known_.test(attr)) {
+        looks_[attr] = look_of(attr, rendered_palette_, depth_);
+        looks_known_.set(attr);
+    }
+    return looks_[attr];
+}
+
+Renderer::Shown Renderer::shown_of(Cell cell) {
     const Cp437Glyph glyph = cp437_glyph(cell.ch);
-    const CellLook look = look_of(cell.attr, palette, depth_);
+    const CellLook& look = look_for(cell.attr);
     Shown shown;
     shown.pen.bold = look.bold;
     shown.pen.reverse = look.reverse;
@@ -124,14 +130,17 @@ bool Renderer::erasable(const Shown& cell) const {
 
 void Renderer::render(const TextMode& text_mode) {
     const bool recolour = text_mode.palette() != rendered_palette_;
+    if (recolour) {
+        rendered_palette_ = text_mode.palette();
+        looks_known_.reset();
+    }
     for (std::size_t i = 0; i < rendered_.size(); ++i) {
         const Cell& cell = text_mode.cells()[i];
         if (all_stale_ || recolour || cell != rendered_[i]) {
-            wanted_[i] = shown_of(cell, text_mode.palette());
+            wanted_[i] = shown_of(cell);
             rendered_[i] = cell;
         }
     }
-    rendered_palette_ = text_mode.palette();
 
     const bool on_page = text_mode.cursor_column() < screen_columns &&
                          text_mode.cursor_row() < screen_rows;
@@ -186,16 +195,23 @@ void Renderer::draw_rows() {
 // and takes every cell as that blank.
 void Renderer::start_afresh() {
     all_stale_ = false;
-    std::map<std::pair<int, bool>, int> blanks;
+    // The erasable blanks of each background, the default (-1) first; an
+    // erasable blank is never reversed.
+    std::array<int, 257> blanks{};
+    bool any_blank = false;
     for (const Shown& cell : wanted_) {
-        if (erasable(cell)) ++blanks[{cell.pen.background, cell.pen.reverse}];
+        if (erasable(cell)) {
+            ++blanks[static_cast<std::size_t>(cell.pen.background + 1)];
+            any_blank = true;
+        }
     }
     Shown blank{' ', Pen{}};
     Pen pen;
-    if (!blanks.empty()) {
-        const auto most = std::ranges::max_element(
-            blanks, [](const auto& a, const auto& b) { return a.second < b.second; });
-        blank.pen.foreground = blank.pen.background = most->first.first;
+    if (any_blank) {
+        // The lowest colour where two have as many.
+        const auto most = std::ranges::max_element(blanks);
+        blank.pen.foreground = blank.pen.background =
+            static_cast<int>(most - blanks.begin()) - 1;
         // Erasing in the pen of the first text on that background leaves
         // it set for the text.
         pen = blank.pen;

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -65,7 +66,10 @@ private:
     static constexpr std::uint32_t unknown_glyph = 0xFFFFFFFF;
     using Page = std::array<Shown, screen_columns * screen_rows>;
 
-    [[nodiscard]] Shown shown_of(Cell cell, const std::array<std::uint8_t, 16>& palette) const;
+    [[nodiscard]] Shown shown_of(Cell cell);
+    // The look of an attribute under the palette rendered, worked out once
+    // for each attribute a screen uses, not for each of its 2000 cells.
+    [[nodiscard]] const CellLook& look_for(std::uint8_t attr);
     [[nodiscard]] bool is_blank(const Shown& cell) const { return cell.glyph == ' '; }
     // The pen to draw a cell in: for a blank, the pen set now where it
     // shows the same.
@@ -105,6 +109,8 @@ private:
 
     std::array<Cell, screen_columns * screen_rows> rendered_{};
     std::array<std::uint8_t, 16> rendered_palette_{};
+    std::array<CellLook, 256> looks_{};
+    std::bitset<256> looks_known_;
     Page wanted_{};
     Page shown_{};
     bool all_stale_ = true;
