@@ -38,6 +38,11 @@ add_custom_target(debian_docs ALL DEPENDS ${debian_docs}/copyright ${debian_docs
 install(FILES ${debian_docs}/copyright ${debian_docs}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/examples/DEMO.CNF DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
+# A zukcfg linked statically says to lintian that it is meant.
+if(ZUKCFG_LINKS_STATICALLY)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/zukcfg.lintian-overrides
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME zukcfg)
+endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zukcfg)
@@ -61,10 +66,13 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 # The libraries the programs link, with their versions, from
 # dpkg-shlibdeps; listed by name where it is missing (both programs have
-# the C++ runtime linked in: only the C library and terminfo's are loaded).
+# the C++ runtime linked in; zukcfg linked statically loads nothing, zukcnf
+# the C library).
 find_program(DPKG_SHLIBDEPS_PROGRAM dpkg-shlibdeps)
 if(DPKG_SHLIBDEPS_PROGRAM)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+elseif(ZUKCFG_LINKS_STATICALLY)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6")
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libtinfo6")
 endif()

@@ -90,7 +90,7 @@ diff -u --label installed_files.txt --label "the package" "$here/installed_files
 
 # Depends names exactly the packages of the libraries the programs load,
 # each with the version dpkg-shlibdeps found (both programs have the C++
-# runtime linked in).
+# runtime linked in, zukcfg all of it).
 dpkg-deb -x "$deb" "$work/unpacked"
 for program in zukcfg zukcnf; do
     ldd "$work/unpacked/usr/bin/$program" | awk '$2 == "=>" { print $3 }'
