@@ -61,7 +61,7 @@ TEST_F(DamagedRecord, NumbersThatStillFitAreShown) {
 }
 
 TEST_F(DamagedRecord, AnyDamagedCountShowsFiveAlphabetsAndStays) {
-    for (const std::int16_t count : {-1, 5, 300}) {
+    for (const std::int16_t count : {std::int16_t{-1}, std::int16_t{5}, std::int16_t{300}}) {
         reset_config(image());
         image().set_word(general::alphabet_count_index, count);
         walk_every_cell();

@@ -19,7 +19,9 @@ constexpr std::uint8_t reversed = 0x70;
 // An 80-cell row with each text at its column, later texts over earlier.
 std::string line(std::initializer_list<std::pair<int, std::string_view>> texts) {
     std::string cells(80, ' ');
-    for (const auto& [column, text] : texts) cells.replace(column, text.size(), text);
+    for (const auto& [column, text] : texts) {
+        cells.replace(static_cast<std::size_t>(column), text.size(), text);
+    }
     return cells;
 }
 
