@@ -14,8 +14,8 @@
 #include "console/owned_fd.h"
 #include "console/renderer.h"
 #include "console/signal_relay.h"
-#include "console/terminal_screen.h"
 #include "console/terminal.h"
+#include "console/terminal_screen.h"
 #include "console/text_mode.h"
 
 namespace zukcfg::console {

@@ -53,12 +53,11 @@ key_code edit_spacing(FontTable& table, ScreenPoint cell) {
     session::Session& session = table.session;
     const ByteField field = general::spacing_justify(table.cur_col);
     std::array<char, spacing_digits + 1> buffer{};
-    std::ranges::copy(spacing_text(spacing_of(session.config_image.byte(field))),
-                      buffer.begin());
+    std::ranges::copy(spacing_text(spacing_of(session.config_image.byte(field))), buffer.begin());
     for (;;) {
-        const key_code key = screen::edit_field(session.screen, buffer,
-                                                cell.column + number_field_offset, cell.row,
-                                                spacing_digits, digits_rule);
+        const key_code key =
+            screen::edit_field(session.screen, buffer, cell.column + number_field_offset, cell.row,
+                               spacing_digits, digits_rule);
         const int spacing = read_decimal(buffer.data());
         put_text_at(session.screen, cell, spacing_cell_text(spacing));
         if (spacing_in_range(spacing)) {

@@ -49,9 +49,8 @@ key_code edit_item(session::Session& session, int item) {
     const option_field& field = general_field(item);
     ConfigImage& image = session.config_image;
     if (field.is_text) {
-        return edit_field(session.screen, image.text(general::font_directory),
-                          field.value_column, field.value_row, field.field_width,
-                          record::font_directory_rule);
+        return edit_field(session.screen, image.text(general::font_directory), field.value_column,
+                          field.value_row, field.field_width, record::font_directory_rule);
     }
     const Selection chosen =
         select_from_list(session.screen, field.choices, record::stored_value(image, item),

@@ -12,8 +12,7 @@ enum class LoadResult { loaded, not_found, not_valid };
 
 // The record is replaced only by a valid file; bytes past the first
 // record_size are never read. Names are looked up case-insensitively.
-LoadResult load_config_file(ConfigImage& image, std::string_view name,
-                            FileOps& ops);
+LoadResult load_config_file(ConfigImage& image, std::string_view name, FileOps& ops);
 
 // Writes the header, then the whole record to a temporary file beside the
 // target, flushes it to disk and renames it over the target, which keeps

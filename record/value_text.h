@@ -25,9 +25,7 @@ int read_decimal(std::string_view text);
 // character places; a damaged number that does not fit them shows this
 // instead, in the cell and in the edit buffer.
 inline constexpr std::string_view number_placeholder = "??";
-constexpr bool number_fits(int stored_number) {
-    return stored_number >= -1 && stored_number <= 98;
-}
+constexpr bool number_fits(int stored_number) { return stored_number >= -1 && stored_number <= 98; }
 // The two characters the number is shown and edited in.
 std::string number_text(int stored_number);
 // The three characters the spacing is shown and edited in.

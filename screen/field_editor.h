@@ -23,7 +23,7 @@ using char_rule = bool (*)(int ch);
 // past the width, or stray bytes behind its terminator, are left as they
 // are until the text is changed; the editor works on the first width
 // characters and never writes outside width + 1 bytes.
-key_code edit_field(Screen& screen, std::span<char> buffer, int column,
-                    int row, int width, char_rule rule);
+key_code edit_field(Screen& screen, std::span<char> buffer, int column, int row, int width,
+                    char_rule rule);
 
 }  // namespace zukcfg::screen

@@ -9,8 +9,6 @@ key_code read_key(Screen& screen) {
     return key ? key_code_of(*key) : NO_KEY;
 }
 
-key_code wait_key(Screen& screen) {
-    return key_code_of(screen.keyboard.wait());
-}
+key_code wait_key(Screen& screen) { return key_code_of(screen.keyboard.wait()); }
 
 }  // namespace zukcfg::screen

@@ -51,7 +51,8 @@ int import_command(Io& io, const std::string& json_file, const std::string& out_
         return exit_failed;
     }
     if (!record::save_config_file(*image, out_file, io.ops)) {
-        io.err << "zukcnf: " << out_file << ": cannot be saved; any file of that name is unchanged\n";
+        io.err << "zukcnf: " << out_file
+               << ": cannot be saved; any file of that name is unchanged\n";
         return exit_failed;
     }
     return exit_ok;

@@ -48,7 +48,8 @@ int set_command(Io& io, const std::string& file, const std::vector<std::string>&
             refusals.push_back(assignment + ": there is no setting \"" + name + "\"");
             continue;
         }
-        if (auto refusal = assign(*setting, std::string_view(assignment).substr(equals + 1), *image)) {
+        if (auto refusal =
+                assign(*setting, std::string_view(assignment).substr(equals + 1), *image)) {
             refusals.push_back(assignment + ": " + *refusal);
         }
         numbers_changed = numbers_changed || setting->kind == Kind::number;

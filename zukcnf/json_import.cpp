@@ -7,8 +7,8 @@
 #include "record/choice_lists.h"
 #include "record/number_rules.h"
 #include "zukcnf/assign.h"
-#include "zukcnf/catalogue.h"
 #include "zukcnf/byte_text.h"
+#include "zukcnf/catalogue.h"
 #include "zukcnf/json_form.h"
 #include "zukcnf/setting_value.h"
 

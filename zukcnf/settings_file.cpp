@@ -28,8 +28,8 @@ std::string reason_not_valid(const std::string& path) {
 
 }  // namespace
 
-std::optional<record::ConfigImage> read_settings_file(const std::string& name,
-                                                     record::FileOps& ops, std::string& why) {
+std::optional<record::ConfigImage> read_settings_file(const std::string& name, record::FileOps& ops,
+                                                      std::string& why) {
     record::ConfigImage image;
     switch (record::load_config_file(image, name, ops)) {
         case record::LoadResult::loaded: return image;

@@ -14,7 +14,7 @@ namespace zukcfg::zukcnf {
 // commands report and keep it); nullopt, with the reason in why, when the
 // file cannot be read or is no settings file. The name is found whatever
 // its case.
-std::optional<record::ConfigImage> read_settings_file(const std::string& name,
-                                                     record::FileOps& ops, std::string& why);
+std::optional<record::ConfigImage> read_settings_file(const std::string& name, record::FileOps& ops,
+                                                      std::string& why);
 
 }  // namespace zukcfg::zukcnf

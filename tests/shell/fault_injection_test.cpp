@@ -4,17 +4,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <fcntl.h>
+#include <cerrno>
 #include <sstream>
 
 #include "console/scripted.h"
 #include "record/config_file.h"
 #include "shell/run.h"
-#include "support/run_to_stream.h"
 #include "support/records.h"
-#include "support/scripted_host.h"
+#include "support/run_to_stream.h"
 #include "support/screen_fixture.h"
+#include "support/scripted_host.h"
 #include "support/temp_dir.h"
 
 namespace zukcfg::shell {

@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "console/scripted.h"
-#include "support/run_to_stream.h"
 #include "support/records.h"
+#include "support/run_to_stream.h"
 #include "support/screen_fixture.h"
 #include "support/scripted_host.h"
 #include "support/temp_dir.h"

@@ -19,6 +19,8 @@ import sys
 import tempfile
 from collections import defaultdict
 
+from source_tree import read_floors, source_files
+
 # Folders outside the floors: they may use whatever they test, and nothing
 # of the program may use them.
 OUTSIDE = {"tests", "tools", "fuzz", "bench"}
@@ -30,34 +32,7 @@ KNOWN_ROOM_LOOPS = {
     # TerminalOptions, declared in terminal.h and used by the session.
     frozenset({"console/terminal", "console/terminal_session"}),
 }
-SOURCE_SUFFIXES = (".h", ".cpp")
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*([<"])([^">]+)[">]', re.M)
-
-
-def read_floors(path):
-    uses = {}
-    with open(path, encoding="utf-8") as text:
-        for line in text:
-            line = line.split("#", 1)[0].strip()
-            if not line:
-                continue
-            name, _, used = line.partition(":")
-            uses[name.strip()] = used.split()
-    return uses
-
-
-def source_files(top):
-    """Every .h and .cpp below top, leaving out hidden folders and build trees."""
-    found = []
-    for folder, subfolders, files in os.walk(top):
-        subfolders[:] = sorted(
-            name for name in subfolders
-            if not name.startswith(".")
-            and not os.path.exists(os.path.join(folder, name, "CMakeCache.txt")))
-        for name in sorted(files):
-            if name.endswith(SOURCE_SUFFIXES):
-                found.append(os.path.relpath(os.path.join(folder, name), top))
-    return found
 
 
 def unit_of(path):
@@ -138,8 +113,7 @@ def floors_of(edges, nodes):
 
 def check(top, out):
     """Prints the graph or the faults; True when the code keeps its floors."""
-    floors_file = os.path.join(top, "cmake", "floors.txt")
-    uses = read_floors(floors_file)
+    uses = read_floors(top)
     faults = []
 
     for part in cycles({name: set(used) for name, used in uses.items()}):
@@ -201,7 +175,7 @@ def check(top, out):
         first, second = sorted(pair)
         if not (second in room_edges.get(first, ()) and first in room_edges.get(second, ())):
             faults.append(f"{first} <-> {second} no longer include each other: "
-                          "take the pair off KNOWN_ROOM_LOOPS in tests/layering/layering_test.py")
+                          "take the pair off KNOWN_ROOM_LOOPS in tests/lint/layering_test.py")
 
     if faults:
         for fault in faults:
