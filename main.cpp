@@ -1,4 +1,6 @@
 // zukcfg: edit the settings file of the ZUK word processor.
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -69,8 +71,13 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     TerminalHost host;
     zukcfg::record::FileOps ops;
-    std::string message;
-    const int status = zukcfg::shell::run(args, host, ops, message);
-    print(message);
+    zukcfg::shell::RunMessages messages;
+    const int status = zukcfg::shell::run(args, host, ops, messages);
+    print(messages.failure);
+    // The way on is for a person: a script reads the failure alone.
+    if (!messages.next_step.empty() && ::isatty(STDERR_FILENO) == 1) {
+        std::fflush(stdout);
+        std::fwrite(messages.next_step.data(), 1, messages.next_step.size(), stderr);
+    }
     return status;
 }

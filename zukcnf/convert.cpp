@@ -4,7 +4,6 @@
 #include <ostream>
 #include <sstream>
 
-#include "record/config_file.h"
 #include "record/file_names.h"
 #include "zukcnf/commands.h"
 #include "zukcnf/json_form.h"
@@ -50,12 +49,7 @@ int import_command(Io& io, const std::string& json_file, const std::string& out_
         io.err << "zukcnf: " << json_file << ": " << why << '\n';
         return exit_failed;
     }
-    if (!record::save_config_file(*image, out_file, io.ops)) {
-        io.err << "zukcnf: " << out_file
-               << ": cannot be saved; any file of that name is unchanged\n";
-        return exit_failed;
-    }
-    return exit_ok;
+    return save_settings_file(*image, out_file, io) ? exit_ok : exit_failed;
 }
 
 }  // namespace zukcfg::zukcnf

@@ -2,27 +2,17 @@
 // the screens would make. Nothing is written unless every change is taken.
 #include <ostream>
 
-#include "record/config_file.h"
 #include "zukcnf/assign.h"
 #include "zukcnf/catalogue.h"
 #include "zukcnf/commands.h"
 #include "zukcnf/settings_file.h"
 
 namespace zukcfg::zukcnf {
-namespace {
-
-bool save(Io& io, record::ConfigImage& image, const std::string& file) {
-    if (record::save_config_file(image, file, io.ops)) return true;
-    io.err << "zukcnf: " << file << ": cannot be saved; any file of that name is unchanged\n";
-    return false;
-}
-
-}  // namespace
 
 int new_command(Io& io, const std::string& out_file) {
     record::ConfigImage image;
     record::reset_config(image);
-    return save(io, image, out_file) ? exit_ok : exit_failed;
+    return save_settings_file(image, out_file, io) ? exit_ok : exit_failed;
 }
 
 int set_command(Io& io, const std::string& file, const std::vector<std::string>& assignments) {
@@ -33,7 +23,8 @@ int set_command(Io& io, const std::string& file, const std::vector<std::string>&
         }
     }
     std::string why;
-    auto image = read_settings_file(file, io.ops, why);
+    record::LoadedFile loaded;
+    auto image = read_settings_file(file, io.ops, why, loaded);
     if (!image) {
         io.err << "zukcnf: " << file << ": " << why << '\n';
         return exit_failed;
@@ -64,7 +55,7 @@ int set_command(Io& io, const std::string& file, const std::vector<std::string>&
         io.err << "zukcnf: " << file << " is left as it was\n";
         return exit_failed;
     }
-    return save(io, *image, file) ? exit_ok : exit_failed;
+    return save_settings_file(*image, file, io, &loaded) ? exit_ok : exit_failed;
 }
 
 }  // namespace zukcfg::zukcnf

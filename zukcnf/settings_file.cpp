@@ -4,9 +4,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ostream>
 
 #include "record/config_file.h"
 #include "record/file_names.h"
+#include "record/visible_name.h"
 
 namespace zukcfg::zukcnf {
 namespace {
@@ -28,10 +30,17 @@ std::string reason_not_valid(const std::string& path) {
 
 }  // namespace
 
-std::optional<record::ConfigImage> read_settings_file(const std::string& name, record::FileOps& ops,
-                                                      std::string& why) {
+std::optional<record::ConfigImage> read_settings_file(const std::string& name,
+                                                     record::FileOps& ops, std::string& why) {
+    record::LoadedFile loaded;
+    return read_settings_file(name, ops, why, loaded);
+}
+
+std::optional<record::ConfigImage> read_settings_file(const std::string& name,
+                                                     record::FileOps& ops, std::string& why,
+                                                     record::LoadedFile& loaded) {
     record::ConfigImage image;
-    switch (record::load_config_file(image, name, ops)) {
+    switch (record::load_config_file(image, name, ops, loaded)) {
         case record::LoadResult::loaded: return image;
         case record::LoadResult::not_found:
             why = std::string("cannot be opened: ") + std::strerror(errno);
@@ -41,6 +50,21 @@ std::optional<record::ConfigImage> read_settings_file(const std::string& name, r
             return std::nullopt;
     }
     return std::nullopt;
+}
+
+bool save_settings_file(record::ConfigImage& image, const std::string& name, Io& io,
+                        const record::LoadedFile* loaded) {
+    const record::SaveOutcome outcome =
+        record::save_config_file(image, name, io.ops, record::SaveOptions{loaded, false});
+    if (outcome) return true;
+    io.err << "zukcnf: " << record::visible_name(name);
+    if (outcome.result == record::SaveResult::changed_on_disk) {
+        io.err << ": changed on disk while zukcnf worked; it is left as it was\n";
+    } else {
+        io.err << ": cannot be saved: " << record::reason_of(outcome)
+               << "; any file of that name is unchanged\n";
+    }
+    return false;
 }
 
 }  // namespace zukcfg::zukcnf
