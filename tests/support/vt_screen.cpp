@@ -43,7 +43,7 @@ std::size_t utf8_length(unsigned char lead) {
 char32_t decode_utf8(std::string_view bytes) {
     const auto lead = static_cast<unsigned char>(bytes[0]);
     const std::size_t length = bytes.size();
-    char32_t ch = length == 1 ? lead : lead & (0x7F >> length);
+    char32_t ch = length == 1 ? lead : static_cast<char32_t>(lead & (0x7F >> length));
     for (std::size_t i = 1; i < length; ++i) {
         ch = (ch << 6) | (static_cast<unsigned char>(bytes[i]) & 0x3F);
     }
