@@ -1,11 +1,13 @@
-// Writes the seed corpora of both fuzz targets from the project's own
+// Writes the seed corpora of the fuzz targets from the project's own
 // records and walks:
 //   DIR/settings_file/  the new, busy and damaged records as files, and
 //                       two files that do not load (one byte short, a
 //                       wrong header);
 //   DIR/keystrokes/     every start record under the full walk, saved at
 //                       the end, the same on the monochrome display, and
-//                       walks that type into fields.
+//                       walks that type into fields;
+//   DIR/json_import/    the export of every start record, forms by hand;
+//   DIR/zukcnf_set/     assignments of every kind, on the start records.
 // Every walk is also run once here, under the harness's checks, and must
 // get through to the menu's end: a walk that stalls is a poor seed.
 // Usage: make_seeds DIR
@@ -21,6 +23,7 @@
 #include "support/damaged_records.h"
 #include "support/records.h"
 #include "support/temp_dir.h"
+#include "zukcnf/json_form.h"
 
 namespace {
 
@@ -113,6 +116,49 @@ bool write_key_seeds(const std::filesystem::path& dir) {
     return !seeds.stalled();
 }
 
+Bytes bytes_of(std::string_view text) { return {text.begin(), text.end()}; }
+
+// The export of every start record, forms written by hand (values by
+// their shown texts alone, a tail behind a text) and a few refused ones.
+bool write_json_seeds(const std::filesystem::path& dir) {
+    SeedWriter seeds(dir);
+    const auto records = fuzz::start_records();
+    for (std::size_t r = 0; r < records.size(); ++r) {
+        seeds.write("export_" + std::to_string(r), bytes_of(zukcnf::to_json(records[r])));
+    }
+    const std::string head = R"({"format": "zukcnf", "version": 1, "settings": {)";
+    seeds.write("shown", bytes_of(head + R"("printer_port": {"shown": "LPT2"},
+        "alphabet[0].number": {"shown": "2"}, "alphabet[1].number": {"shown": "1"},
+        "printer": {"shown": "Jlaser"}, "alphabet[2].spacing": {"shown": "7"},
+        "alphabet[3].direction": {"shown": "<---"}, "text_color": {"stored": 3}}})"));
+    seeds.write("texts", bytes_of(head + R"("alphabet[0].name": {"text": "GRéK", "tail": "00ff"},
+        "printer[3].font[2][1]": {"text": "ROMAN"}, "pft_directory": {"text": "C:\PFT"}},
+        "general_reserved": "abcd"})"));
+    seeds.write("twice", bytes_of(head + R"("insert_mode": {"stored": 1, "stored": 0}}})"));
+    seeds.write("overflow", bytes_of(head + R"("insert_mode": {"stored": 1e400}}})"));
+    return true;
+}
+
+// A start record's index, then the assignments, one a line.
+bool write_set_seeds(const std::filesystem::path& dir) {
+    SeedWriter seeds(dir);
+    const auto seed = [](std::uint8_t record, std::string_view lines) {
+        Bytes bytes{record};
+        bytes.insert(bytes.end(), lines.begin(), lines.end());
+        return bytes;
+    };
+    seeds.write("lists", seed(0, "printer_port=LPT2\nprinter=Epson LQ / NEC P5\n"
+                                 "text_color=bright red\nalphabet_count_index=3\ninsert_mode=0"));
+    seeds.write("numbers", seed(0, "alphabet[0].number=2\nalphabet[1].number=1\n"
+                                   "alphabet[2].spacing=12\nalphabet[3].justify=No"));
+    seeds.write("texts", seed(1, "alphabet[2].name=GREEK\nprinter[3].font[2][1]=ROMAN\n"
+                                 "alphabet[0].printer_font[5]=PS\npft_directory=C:\\PFT"));
+    seeds.write("printer_then_fonts", seed(2, "printer=3\nalphabet[1].printer_font[0]=X\n"
+                                              "printer[3].directory=D:\\"));
+    seeds.write("refused", seed(0, "alphabet[1].number=1\nprinter_prot=LPT4\nalphabet[9].nmae=x"));
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -123,5 +169,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path dir = argv[1];
     const bool settings_ok = write_settings_seeds(dir / "settings_file");
     const bool keys_ok = write_key_seeds(dir / "keystrokes");
-    return settings_ok && keys_ok ? 0 : 1;
+    const bool json_ok = write_json_seeds(dir / "json_import");
+    const bool set_ok = write_set_seeds(dir / "zukcnf_set");
+    return settings_ok && keys_ok && json_ok && set_ok ? 0 : 1;
 }

@@ -28,10 +28,7 @@ OUTSIDE = {"tests", "tools", "fuzz", "bench"}
 GENERATED = {"version.h"}
 # Pairs of rooms that still include each other, each to be taken off this
 # list by the change that parts them; a pair that no longer loops fails too.
-KNOWN_ROOM_LOOPS = {
-    # TerminalOptions, declared in terminal.h and used by the session.
-    frozenset({"console/terminal", "console/terminal_session"}),
-}
+KNOWN_ROOM_LOOPS = set()
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*([<"])([^">]+)[">]', re.M)
 
 
@@ -237,10 +234,7 @@ BROKEN_TREES = [
 ]
 
 # Enough of the real layout for the loops of the known list to stand.
-BASE_TREE = {
-    "console/terminal.h": '#include "console/terminal_session.h"\n',
-    "console/terminal_session.h": '#include "console/terminal.h"\n',
-}
+BASE_TREE = {}
 
 
 def self_test(top):

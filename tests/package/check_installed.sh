@@ -33,6 +33,13 @@ for program in zukcfg zukcnf; do
 done
 "$prefix/bin/zukcfg" --help | grep -q '^Usage: zukcfg ' || fail "zukcfg --help tells no usage"
 "$prefix/bin/zukcnf" --help | grep -q '^Usage: zukcnf ' || fail "zukcnf --help tells no usage"
+# The completion scripts installed are the ones the program writes.
+for shell_and_file in bash:bash-completion/completions/zukcnf zsh:zsh/vendor-completions/_zukcnf \
+    fish:fish/vendor_completions.d/zukcnf.fish; do
+    "$prefix/bin/zukcnf" completion "${shell_and_file%%:*}" |
+        cmp -s - "$prefix/share/${shell_and_file#*:}" ||
+        fail "share/${shell_and_file#*:} is not what zukcnf completion ${shell_and_file%%:*} writes"
+done
 "$prefix/bin/zukcnf" new "$work/x.cnf"
 [ "$("$prefix/bin/zukcnf" check "$work/x.cnf")" = "$work/x.cnf: ok" ] ||
     fail "the installed zukcnf does not find its new file ok"

@@ -23,10 +23,11 @@ struct Finished {
 };
 
 // Runs zukcfg with the words in the test's directory, standard error with
-// standard output in one pipe; every run here ends before the program would
-// take a terminal.
-Finished run_zukcfg(const std::string& words) {
-    const std::string command = std::string(ZUKCFG_BINARY) + " " + words + " 2>&1 </dev/null";
+// standard output in one pipe unless the redirections send them elsewhere;
+// every run here ends before the program would take a terminal.
+Finished run_zukcfg(const std::string& words,
+                    const std::string& redirections = "2>&1 </dev/null") {
+    const std::string command = std::string(ZUKCFG_BINARY) + " " + words + " " + redirections;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) return {-1, "cannot start " + command};
     std::string output;
@@ -53,6 +54,15 @@ TEST_F(ZukcfgCommandLine, VersionAndHelp) {
     EXPECT_TRUE(help.output.starts_with("Usage: zukcfg [INPUT[.cnf] [OUTPUT[.cnf]]]\n"))
         << help.output;
     EXPECT_NE(help.output.find("--version"), std::string::npos) << help.output;
+}
+
+TEST_F(ZukcfgCommandLine, AWriteErrorOnStandardOutputIsAFailure) {
+    for (const char* word : {"--help", "--version"}) {
+        SCOPED_TRACE(word);
+        const Finished run = run_zukcfg(word, "2>&1 >/dev/full </dev/null");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.output, "zukcfg: write error: No space left on device\n");
+    }
 }
 
 // Standard output to a pipe, standard error to a terminal: a person sees the

@@ -99,7 +99,9 @@ TEST_F(Set, RefusesWhatTheScreensRefuseAndLeavesTheFile) {
          "zukcnf: printer_port=LPT4: not one of: LPT1, LPT2, LPT3 (or 0..2)\n"},
         {{"printer_port=3"}, "zukcnf: printer_port=3: not one of: LPT1, LPT2, LPT3 (or 0..2)\n"},
         {{"startup_columns=1"}, "zukcnf: startup_columns=1: not one of: 80, 40\n"},
-        {{"alphabet[5].name=X"}, "zukcnf: alphabet[5].name=X: there is no setting \"alphabet[5].name\"\n"},
+        {{"alphabet[5].name=X"},
+         "zukcnf: alphabet[5].name=X: there is no setting \"alphabet[5].name\"; did you mean "
+         "\"alphabet[4].name\"?\n"},
         // Every refusal is told, and then nothing is written.
         {{"alphabet[1].number=1", "paper_size=A4", "printer_port=LPT2", "beep_on_invalid_key=maybe"},
          "zukcnf: paper_size=A4: not one of: American, European (or 0..1)\n"
