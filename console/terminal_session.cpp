@@ -83,8 +83,7 @@ TerminalSession::TerminalSession(Parts parts)
       relay_(std::move(parts.relay)),
       screen_(std::move(parts.screen)),
       renderer_(parts.depth, parts.utf8, output_.get()),
-      decoder_({terminfo_keys(), terminfo_backspace_is_ctrl_h(), parts.utf8,
-                parts.esc_delay}) {
+      decoder_(terminfo_decoder_setup(parts.utf8, parts.esc_delay)) {
     relay_->set_restore_bytes(renderer_.cursor_style_reset() + screen_->exit_bytes());
     check_size();
 }

@@ -26,9 +26,18 @@ std::vector<TerminfoKey> terminfo_keys() {
     return keys;
 }
 
-bool terminfo_backspace_is_ctrl_h() {
-    const char* value = raw_string("kbs");
-    return value != nullptr && std::string_view(value) == "\x08";
+DecoderSetup terminfo_decoder_setup(bool utf8, std::chrono::milliseconds esc_delay) {
+    const auto is = [](const char* capability, std::string_view wanted) {
+        const char* value = raw_string(capability);
+        return value != nullptr && std::string_view(value) == wanted;
+    };
+    DecoderSetup setup;
+    setup.terminfo_keys = terminfo_keys();
+    setup.backspace_is_ctrl_h = is("kbs", "\x08");
+    setup.shift_f1_sends_f11 = is("kf13", "\x1b[25~");
+    setup.utf8 = utf8;
+    setup.esc_delay = esc_delay;
+    return setup;
 }
 
 std::string terminfo_string(const char* capability) {

@@ -84,8 +84,12 @@ inline constexpr TerminfoKeyName terminfo_key_names[] = {
 };
 
 std::vector<TerminfoKey> terminfo_keys();
-// kbs is ^H, as on the vt220.
-bool terminfo_backspace_is_ctrl_h();
+
+// The decoder set up for the entry: its keys, whether kbs is ^H (as on the
+// vt220), and whether Shift-F1 and Shift-F2 come as F11 and F12: where
+// kf13 is ESC [ 25 ~, which is also the Shift-F3 of the Linux console and
+// rxvt, the shifted F keys are F11 onwards.
+DecoderSetup terminfo_decoder_setup(bool utf8, std::chrono::milliseconds esc_delay);
 
 // A string capability ready to write: padding ($<..>) taken out; empty when
 // the terminal lacks it.

@@ -26,8 +26,7 @@ TerminfoEntry::~TerminfoEntry() {
 console::DecoderSetup decoder_setup_for(const std::string& term, bool utf8) {
     const TerminfoEntry entry(term);
     if (!entry.loaded()) throw std::runtime_error("no terminfo entry for " + term);
-    return {console::terminfo_keys(), console::terminfo_backspace_is_ctrl_h(), utf8,
-            console::default_esc_delay};
+    return console::terminfo_decoder_setup(utf8, console::default_esc_delay);
 }
 
 }  // namespace zukcfg::testing
