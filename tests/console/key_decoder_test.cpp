@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "console/us_keyboard.h"
-#include "terminfo_entry.h"
+#include "support/terminfo_entry.h"
 
 namespace zukcfg::console {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "terminfo_entry.h"
+#include "support/terminfo_entry.h"
 
 namespace zukcfg::console {
 namespace {

@@ -1,4 +1,4 @@
-#include "terminfo_entry.h"
+#include "support/terminfo_entry.h"
 
 #include <fcntl.h>
 #include <unistd.h>
