@@ -12,7 +12,9 @@ namespace zukcfg::console {
 
 enum class ColourDepth {
     none,     // monochrome: reverse video and bold only
-    eight,    // bright foregrounds through bold, bright backgrounds dropped
+    eight,    // bright foregrounds through bold, bright backgrounds dropped;
+              // a text on a background it would come out the same as is
+              // drawn in a contrasting colour
     sixteen,  // colours 8..15 are the bright set
 };
 
