@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "console/terminal.h"
-#include "shell/file_ops.h"
+#include "record/file_ops.h"
 #include "shell/run.h"
 #include "version.h"
 
@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     // the program with the edits in it.
     std::signal(SIGXFSZ, SIG_IGN);
     TerminalHost host;
-    zukcfg::shell::FileOps ops;
+    zukcfg::record::FileOps ops;
     std::string message;
     const int status = zukcfg::shell::run(args, host, ops, message);
     print(message);

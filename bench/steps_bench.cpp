@@ -17,7 +17,7 @@
 #include "fonttable/font_table_screen.h"
 #include "options/general_screen.h"
 #include "screen/video.h"
-#include "shell/config_file.h"
+#include "record/config_file.h"
 
 namespace zukcfg::bench {
 namespace {
@@ -27,19 +27,19 @@ const std::string up = "\x1b[A";
 
 // A new record with a font name in every cell of every printer, so that a
 // printer step redraws all of them.
-shell::ConfigImage busy_record() {
-    shell::ConfigImage image;
-    shell::reset_config(image);
-    for (int printer = 0; printer < shell::layout::printer_count; ++printer) {
-        for (int alphabet = 0; alphabet < shell::layout::alphabet_count; ++alphabet) {
-            auto row = image.bytes(shell::printer_set::font_row(printer, alphabet),
-                                   shell::layout::font_row_size);
-            for (int font = 0; font < shell::layout::fonts_per_alphabet; ++font) {
+record::ConfigImage busy_record() {
+    record::ConfigImage image;
+    record::reset_config(image);
+    for (int printer = 0; printer < record::layout::printer_count; ++printer) {
+        for (int alphabet = 0; alphabet < record::layout::alphabet_count; ++alphabet) {
+            auto row = image.bytes(record::printer_set::font_row(printer, alphabet),
+                                   record::layout::font_row_size);
+            for (int font = 0; font < record::layout::fonts_per_alphabet; ++font) {
                 std::snprintf(reinterpret_cast<char*>(row.data()) + 9 * font, 9,
                               "P%02dA%dF%d", printer, alphabet, font);
             }
         }
-        std::snprintf(image.text(shell::printer_set::directory(printer)).data(), 66,
+        std::snprintf(image.text(record::printer_set::directory(printer)).data(), 66,
                       "C:\\PFT%02d", printer);
     }
     return image;
@@ -53,7 +53,7 @@ void run_steps(benchmark::State& state, std::vector<std::string> prelude,
     screen::Screen screen(keys.text_mode(), keys);
     screen.display_type = screen::detect_display(screen.video);
     screen::set_cursor_shape(screen, 6, 7);
-    shell::Session session(screen);
+    session::Session session(screen);
     session.config_image = busy_record();
     session.output_name = "BENCH.CNF";
     try {
@@ -101,7 +101,7 @@ void FullDrawOfTheFontTable(benchmark::State& state) {
     renderer.set_terminal_size(terminal->columns(), terminal->rows());
     console::ScriptedConsole console;
     screen::Screen screen(console.text_mode(), console);
-    shell::Session session(screen);
+    session::Session session(screen);
     session.config_image = busy_record();
     session.output_name = "BENCH.CNF";
     const std::uint64_t before = pty.settled_count();
@@ -133,28 +133,28 @@ private:
 
 void SaveOfARecord(benchmark::State& state) {
     TempFolder folder;
-    shell::FileOps ops;
-    shell::ConfigImage image = busy_record();
+    record::FileOps ops;
+    record::ConfigImage image = busy_record();
     for (auto _ : state) {
-        if (!shell::save_config_file(image, folder.file(), ops)) state.SkipWithError("save failed");
+        if (!record::save_config_file(image, folder.file(), ops)) state.SkipWithError("save failed");
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(shell::record_size));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(record::record_size));
     state.counters["terminal_bytes"] = 0;  // the front end sends nothing for it
 }
 BENCHMARK(SaveOfARecord)->UseRealTime();
 
 void LoadOfARecord(benchmark::State& state) {
     TempFolder folder;
-    shell::FileOps ops;
-    shell::ConfigImage image = busy_record();
-    if (!shell::save_config_file(image, folder.file(), ops)) state.SkipWithError("save failed");
+    record::FileOps ops;
+    record::ConfigImage image = busy_record();
+    if (!record::save_config_file(image, folder.file(), ops)) state.SkipWithError("save failed");
     for (auto _ : state) {
-        if (shell::load_config_file(image, folder.file(), ops) != shell::LoadResult::loaded) {
+        if (record::load_config_file(image, folder.file(), ops) != record::LoadResult::loaded) {
             state.SkipWithError("load failed");
         }
         benchmark::DoNotOptimize(image);
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(shell::record_size));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(record::record_size));
     state.counters["terminal_bytes"] = 0;
 }
 BENCHMARK(LoadOfARecord);

@@ -6,19 +6,18 @@
 
 #include "fonttable/cell_text.h"
 #include "fonttable/drawing.h"
-#include "fonttable/number_rules.h"
 #include "fonttable/printer_sets.h"
-#include "fonttable/working_copies.h"
+#include "record/in_use.h"
+#include "record/number_rules.h"
+#include "record/value_text.h"
+#include "record/working_copies.h"
 #include "screen/field_editor.h"
-#include "screen/keys.h"
 #include "screen/video.h"
 
 namespace zukcfg::fonttable {
 namespace {
 
-using namespace shell;
-
-constexpr int number_digits = 2;
+using namespace record;
 
 bool is_column_key(screen::key_code key) {
     return key == screen::KEY_RIGHT || key == screen::KEY_LEFT || key == screen::KEY_TAB;
@@ -27,13 +26,16 @@ bool is_column_key(screen::key_code key) {
 // The message the shown numbers call for, or 0 when they are all right.
 int number_message(const ConfigImage& image, int last_alphabet) {
     const std::vector<NumberProblem> problems = number_problems(image, last_alphabet);
-    return problems.empty() ? 0 : problems.front().kind;
+    if (problems.empty()) return 0;
+    return problems.front().kind == NumberProblemKind::duplicate_number
+               ? MESSAGE_DUPLICATE_NUMBER
+               : MESSAGE_NUMBER_RANGE;
 }
 
 // The reversal is its own inverse: marking and unmarking share it.
 void reverse_column(screen::Screen& screen, int column) {
     for (int row = 0; row <= table_row::last_printer_font; ++row) {
-        const ScreenPoint cell = cell_position(row, column);
+        const ScreenPoint cell = cell_position(column, row);
         screen::set_cursor(screen, cell.column, cell.row);
         screen::reverse_cells(screen, alphabet_cell_width);
     }
@@ -50,17 +52,16 @@ void show_column_message(FontTable& table, int kind) {
 
 }  // namespace
 
-void edit_alphabet_number(FontTable& table, ScreenPoint cell) {
-    Session& session = table.session;
+screen::key_code edit_alphabet_number(FontTable& table, ScreenPoint cell) {
+    session::Session& session = table.session;
     ConfigImage& image = session.config_image;
     const WordField field = alphabet::number(table.cur_col);
     std::array<char, number_digits + 1> buffer{};
-    std::ranges::copy(number_edit_text(image.word(field)), buffer.begin());
+    std::ranges::copy(number_text(image.word(field)), buffer.begin());
+    screen::key_code key = screen::NO_KEY;
     for (;;) {
-        const screen::key_code key =
-            screen::edit_field(session.screen, buffer, cell.column + number_field_offset,
-                               cell.row, number_digits, screen::digits_rule);
-        session.last_key = key;
+        key = screen::edit_field(session.screen, buffer, cell.column + number_field_offset,
+                                 cell.row, number_digits, digits_rule);
         // A damaged number left as its placeholder stays as it was stored.
         if (std::string_view(buffer.data()) != number_placeholder) {
             image.set_word(field, static_cast<std::int16_t>(read_decimal(buffer.data()) - 1));
@@ -72,6 +73,7 @@ void edit_alphabet_number(FontTable& table, ScreenPoint cell) {
         show_table_message(session.screen, problem);
     }
     clear_table_message(session.screen);
+    return key;
 }
 
 void mark_column(FontTable& table) {

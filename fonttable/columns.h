@@ -6,12 +6,14 @@
 
 #include "fonttable/layout.h"
 #include "fonttable/table_state.h"
+#include "screen/keys.h"
 
 namespace zukcfg::fonttable {
 
 // The Alphabet # cell of alphabet cur_col. Unless it ends on a column key,
 // it is edited again until every shown number is 1..16 and unique.
-void edit_alphabet_number(FontTable& table, ScreenPoint cell);
+// Returns the key that ended it.
+screen::key_code edit_alphabet_number(FontTable& table, ScreenPoint cell);
 
 // Alt-F1: with a column marked, a message on every row; otherwise on rows
 // 0..13 it marks the cursor's column, on the Printer row it starts copy

@@ -3,14 +3,16 @@
 #include <string>
 
 #include "fonttable/cell_text.h"
-#include "fonttable/table_state.h"
+#include "record/in_use.h"
+#include "record/table_rows.h"
+#include "record/value_text.h"
 #include "screen/paint.h"
 #include "screen/video.h"
 
 namespace zukcfg::fonttable {
 namespace {
 
-using shell::Session;
+using session::Session;
 
 const TableRow& layout_of(int row) {
     return font_table_layout[static_cast<std::size_t>(row)];
@@ -50,19 +52,22 @@ void put_text_at(screen::Screen& screen, ScreenPoint at, std::string_view text) 
 
 void draw_font_table(Session& session) {
     screen::Screen& screen = session.screen;
-    const shell::ConfigImage& image = session.config_image;
+    const record::ConfigImage& image = session.config_image;
     screen::clear_screen(screen);
     put_text_at(screen, {0, 0}, file_label);
     screen::put_text(screen, session.output_name);
     put_text_at(screen, title_position, title_text);
     put_text_at(screen, help_position, help_text);
-    for (const TableRow& row : font_table_layout) {
-        put_text_at(screen, {row.label_column, row.screen_row}, row.label);
+    for (int row = 0; row < table_row::count; ++row) {
+        put_text_at(screen, {layout_of(row).label_column, layout_of(row).screen_row},
+                    record::table_row_labels[static_cast<std::size_t>(row)]);
     }
-    put_text_at(screen, value_position(table_row::pft_directory), pft_directory_text(image));
-    write_printer_name(screen, value_position(table_row::printer), selected_printer(image));
+    put_text_at(screen, value_position(table_row::pft_directory),
+                record::pft_directory_text(image));
+    write_printer_name(screen, value_position(table_row::printer),
+                       record::selected_printer(image));
 
-    const int last_alphabet = last_shown_alphabet(image);
+    const int last_alphabet = record::last_shown_alphabet(image);
     for (int alphabet = 0; alphabet <= last_alphabet; ++alphabet) {
         draw_alphabet_column(session, alphabet);
     }
@@ -73,28 +78,28 @@ void draw_font_table(Session& session) {
 
 void redraw_alphabet_column(Session& session, int alphabet) {
     for (int row = 0; row <= table_row::last_printer_font; ++row) {
-        blank_and_write(session.screen, cell_position(row, alphabet), alphabet_cell_width,
+        blank_and_write(session.screen, cell_position(alphabet, row), alphabet_cell_width,
                         alphabet_cell_text(session.config_image, row, alphabet));
     }
 }
 
 void redraw_printer_fonts(Session& session) {
-    const shell::ConfigImage& image = session.config_image;
+    const record::ConfigImage& image = session.config_image;
     blank_and_write(session.screen, value_position(table_row::pft_directory),
                     layout_of(table_row::pft_directory).cell_width,
-                    pft_directory_text(image));
-    const int last_alphabet = last_shown_alphabet(image);
+                    record::pft_directory_text(image));
+    const int last_alphabet = record::last_shown_alphabet(image);
     for (int alphabet = 0; alphabet <= last_alphabet; ++alphabet) {
         for (int row = table_row::first_printer_font; row <= table_row::last_printer_font;
              ++row) {
-            blank_and_write(session.screen, cell_position(row, alphabet), alphabet_cell_width,
+            blank_and_write(session.screen, cell_position(alphabet, row), alphabet_cell_width,
                             alphabet_cell_text(image, row, alphabet));
         }
     }
 }
 
 void write_printer_name(screen::Screen& screen, ScreenPoint at, int printer) {
-    put_text_at(screen, at, printer_name_text(printer));
+    put_text_at(screen, at, record::printer_name_text(printer));
 }
 
 void show_table_message(screen::Screen& screen, int kind) {

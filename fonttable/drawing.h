@@ -7,18 +7,18 @@
 
 #include "fonttable/layout.h"
 #include "screen/screen.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace zukcfg::fonttable {
 
 void put_text_at(screen::Screen& screen, ScreenPoint at, std::string_view text);
 
 // Clears the screen and draws the whole table.
-void draw_font_table(shell::Session& session);
+void draw_font_table(session::Session& session);
 // The fourteen values of one alphabet; the frame is not touched.
-void redraw_alphabet_column(shell::Session& session, int alphabet);
+void redraw_alphabet_column(session::Session& session, int alphabet);
 // The PFT directory and the six printer fonts of every shown alphabet.
-void redraw_printer_fonts(shell::Session& session);
+void redraw_printer_fonts(session::Session& session);
 // The name of a printer, 17 cells, at a name area of the Printer row.
 void write_printer_name(screen::Screen& screen, ScreenPoint at, int printer);
 

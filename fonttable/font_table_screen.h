@@ -3,11 +3,11 @@
 #pragma once
 
 #include "fonttable/table_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace zukcfg::fonttable {
 
-void font_table_screen(shell::Session& session);
+void font_table_screen(session::Session& session);
 
 // The table on a state the caller holds: what is left in it afterwards
 // tells what the screen still shows (a column left marked stays in reverse

@@ -7,7 +7,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "record/number_rules.h"
+#include "record/table_rows.h"
+
 namespace zukcfg::fonttable {
+
+namespace table_row = record::table_row;
 
 struct TableRow {
     // Rows 0..13: the first alphabet's value column (the others follow
@@ -17,60 +22,47 @@ struct TableRow {
     std::uint8_t label_column;
     // How many cells the cursor highlight covers on this row.
     std::uint8_t cell_width;
-    std::string_view label;
 };
 
-// Indexed by the table row the cursor is on.
-inline constexpr std::array<TableRow, 16> font_table_layout = {{
-    {26, 6, 9, 8, "Alphabet"},
-    {26, 7, 9, 8, "Alphabet #"},
-    {26, 8, 9, 8, "Char Spacing"},
-    {26, 9, 9, 8, "Char Justify"},
-    {26, 10, 9, 8, "Direction"},
-    {26, 11, 9, 8, "40 Col Font"},
-    {26, 12, 9, 8, "80 Col Font"},
-    {26, 13, 9, 8, "Kbd Map File"},
-    {26, 14, 9, 8, "Printer Font 1"},
-    {26, 15, 9, 8, "Printer Font 2"},
-    {26, 16, 9, 8, "Printer Font 3"},
-    {26, 17, 9, 8, "Printer Font 4"},
-    {26, 18, 9, 8, "Printer Font 5"},
-    {26, 19, 9, 8, "Printer Font 6"},
-    {16, 22, 0, 17, "Printer       :"},
-    {16, 23, 0, 64, "PFT Directory :"},
+// Indexed by the table row the cursor is on (record/table_rows.h); each row
+// is drawn with its label, record::table_row_labels.
+inline constexpr std::array<TableRow, table_row::count> font_table_layout = {{
+    {26, 6, 9, 8},
+    {26, 7, 9, 8},
+    {26, 8, 9, 8},
+    {26, 9, 9, 8},
+    {26, 10, 9, 8},
+    {26, 11, 9, 8},
+    {26, 12, 9, 8},
+    {26, 13, 9, 8},
+    {26, 14, 9, 8},
+    {26, 15, 9, 8},
+    {26, 16, 9, 8},
+    {26, 17, 9, 8},
+    {26, 18, 9, 8},
+    {26, 19, 9, 8},
+    {16, 22, 0, 17},
+    {16, 23, 0, 64},
 }};
-
-namespace table_row {
-inline constexpr int name = 0;
-inline constexpr int number = 1;
-inline constexpr int spacing = 2;
-inline constexpr int justify = 3;
-inline constexpr int direction = 4;
-inline constexpr int font_40col = 5;
-inline constexpr int font_80col = 6;
-inline constexpr int keymap_file = 7;
-inline constexpr int first_printer_font = 8;
-// The last row with one cell per alphabet.
-inline constexpr int last_printer_font = 13;
-inline constexpr int printer = 14;
-inline constexpr int pft_directory = 15;
-inline constexpr int count = 16;
-}  // namespace table_row
 
 // Eight value cells and one frame bar per alphabet column.
 inline constexpr int column_pitch = 9;
 inline constexpr int alphabet_cell_width = 8;
 // The two numeric cells show and edit their number this far into the cell.
 inline constexpr int number_field_offset = 3;
+// A text row's cells show the whole text.
+static_assert(alphabet_cell_width == record::font_name_length);
+static_assert(font_table_layout[table_row::pft_directory].cell_width == record::directory_length);
 
+// A place on the screen, (column, row) as every position is given.
 struct ScreenPoint {
     int column;
     int row;
 };
 
-// The first cell of a row's value for an alphabet; rows 14 and 15 have one
+// The first cell of an alphabet's value in a row; rows 14 and 15 have one
 // cell whatever the alphabet.
-constexpr ScreenPoint cell_position(int row, int alphabet) {
+constexpr ScreenPoint cell_position(int alphabet, int row) {
     const TableRow& layout = font_table_layout[static_cast<std::size_t>(row)];
     const int shift = row <= table_row::last_printer_font ? column_pitch * alphabet : 0;
     return {layout.value_column + shift, layout.screen_row};
@@ -110,13 +102,13 @@ inline constexpr std::string_view file_label = "File: ";
 inline constexpr ScreenPoint message_position = {21, 24};
 inline constexpr int message_width = 42;
 
-// By kind 1..5.
+// By kind 1..5; the number rules' own messages among them.
 inline constexpr std::array<std::string_view, 5> table_messages = {
-    "  Each alphabet must have a unique number!",
-    "   Alphabet numbers are between 1 and 16 ",
+    record::message_of(record::NumberProblemKind::duplicate_number),
+    record::message_of(record::NumberProblemKind::number_range),
     "     You have already marked a column!",
     "    You cannot exchange a marked column!",
-    "   Spacing numbers are between 0 and 127!",
+    record::message_of(record::NumberProblemKind::spacing_range),
 };
 static_assert(std::ranges::all_of(table_messages, [](std::string_view text) {
     return text.size() <= message_width;

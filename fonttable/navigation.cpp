@@ -15,7 +15,7 @@ using namespace screen;
 constexpr int last_row = table_row::count - 1;
 
 void reverse_cell(Screen& screen, Cursor cell) {
-    const ScreenPoint at = cell_position(cell.row, cell.column);
+    const ScreenPoint at = cell_position(cell.column, cell.row);
     set_cursor(screen, at.column, at.row);
     reverse_cells(screen, font_table_layout[static_cast<std::size_t>(cell.row)].cell_width);
 }
@@ -72,30 +72,29 @@ Cursor moved_cursor(Cursor cursor, key_code key, int last_alphabet) {
 void run_table_passes(FontTable& table) {
     Screen& screen = table.session.screen;
     for (;;) {
-        const Cursor here{table.cur_row, table.cur_col};
-        const ScreenPoint at = cell_position(here.row, here.column);
+        const Cursor here{table.cur_col, table.cur_row};
+        const ScreenPoint at = cell_position(here.column, here.row);
         set_cursor(screen, at.column, at.row);
-        if (here != Cursor{table.prev_row, table.prev_col}) {
+        if (here != Cursor{table.prev_col, table.prev_row}) {
             reverse_cells(screen, font_table_layout[static_cast<std::size_t>(here.row)].cell_width);
         }
-        table.prev_row = here.row;
         table.prev_col = here.column;
+        table.prev_row = here.row;
 
-        edit_cell(table);
+        const key_code key = edit_cell(table);
         if (table.message_shown) {
             clear_table_message(screen);
             table.message_shown = false;
         }
 
-        const key_code key = table.session.last_key;
         if (key == KEY_ESC) {
             reverse_cell(screen, here);
             return;
         }
         act_on_key(table, key);
         const Cursor next = moved_cursor(here, key, table.last_alphabet);
-        table.cur_row = next.row;
         table.cur_col = next.column;
+        table.cur_row = next.row;
         if (next != here) reverse_cell(screen, here);
     }
 }

@@ -7,9 +7,11 @@
 
 namespace zukcfg::fonttable {
 
+// A cell of the table: the alphabet column and the table row, in the
+// order of every position, (column, row).
 struct Cursor {
-    int row;
     int column;
+    int row;
     friend bool operator==(const Cursor&, const Cursor&) = default;
 };
 

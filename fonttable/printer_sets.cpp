@@ -3,17 +3,17 @@
 #include <string>
 #include <string_view>
 
-#include "console/text_mode.h"
 #include "fonttable/drawing.h"
 #include "fonttable/layout.h"
-#include "fonttable/working_copies.h"
 #include "options/list_selector.h"
+#include "record/in_use.h"
+#include "record/working_copies.h"
 #include "screen/video.h"
 
 namespace zukcfg::fonttable {
 namespace {
 
-using namespace shell;
+using namespace record;
 
 constexpr std::string_view copy_prompt =
     "    Use F1 and F2 to select printer, Alt-F3 to Copy, Alt-F2 or ESC to cancel.   ";
@@ -75,7 +75,7 @@ void show_copy_prompt(screen::Screen& screen, int printer) {
 }
 
 void restore_printer_row(screen::Screen& screen, int printer) {
-    put_text_at(screen, {0, prompt_row}, blanks(console::screen_columns));
+    put_text_at(screen, {0, prompt_row}, blanks(screen::screen_columns));
     put_text_at(screen, destination_label_at, blanks(destination_label_blanks));
     reverse_name_area(screen, destination_name_at);
     put_text_at(screen, destination_name_at, blanks(destination_name_blanks));
@@ -96,7 +96,7 @@ std::optional<PrinterStep> printer_step_for(screen::key_code key) {
 }
 
 void step_printer(FontTable& table, PrinterStep step) {
-    Session& session = table.session;
+    session::Session& session = table.session;
     ConfigImage& image = session.config_image;
     const int printer = selected_printer(image);
     store_working_copies(image, printer, table.last_alphabet);
@@ -108,7 +108,7 @@ void step_printer(FontTable& table, PrinterStep step) {
 }
 
 void run_copy_mode(FontTable& table) {
-    Session& session = table.session;
+    session::Session& session = table.session;
     ConfigImage& image = session.config_image;
     screen::Screen& screen = session.screen;
     int source = selected_printer(image);

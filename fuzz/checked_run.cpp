@@ -10,7 +10,7 @@
 #include "fuzz/page_checks.h"
 #include "options/general_screen.h"
 #include "screen/video.h"
-#include "shell/config_file.h"
+#include "record/config_file.h"
 #include "shell/main_menu.h"
 #include "support/keystrokes.h"
 #include "support/temp_dir.h"
@@ -22,7 +22,7 @@ namespace {
 const std::string file_name = "FUZZ.CNF";
 
 // A fuzz run's files need not survive a crash of the machine: no flushes.
-class UnflushedFiles final : public shell::FileOps {
+class UnflushedFiles final : public record::FileOps {
 public:
     int fsync(int) override { return 0; }
 };
@@ -35,11 +35,11 @@ console::AdapterAnswers answers_for(Display display) {
 
 }  // namespace
 
-CheckedRun::CheckedRun(const shell::ConfigImage& record, Display display,
+CheckedRun::CheckedRun(const record::ConfigImage& record, Display display,
                        std::filesystem::path save_path)
     : console_(keys_, [this](int) { check_while_waiting(keys_.text_mode()); }),
       screen_(keys_.text_mode(), console_),
-      session_(std::make_unique<shell::Session>(screen_)),
+      session_(std::make_unique<session::Session>(screen_)),
       save_path_(std::move(save_path)) {
     keys_.text_mode().set_answers(answers_for(display));
     // As the program starts: the display type, then the cursor it implies.
@@ -72,7 +72,7 @@ void CheckedRun::run() {
 // The main menu's choices, with a look at the page as each editing screen
 // returns, before the menu is drawn over it.
 void CheckedRun::run_menu() {
-    shell::Session& session = *session_;
+    session::Session& session = *session_;
     for (;;) {
         shell::draw_main_menu(session);
         switch (screen::wait_key(screen_)) {
@@ -100,11 +100,11 @@ void CheckedRun::run_menu() {
 
 void CheckedRun::save() {
     UnflushedFiles files;
-    require(shell::save_config_file(session_->config_image, save_path_.string(), files),
+    require(record::save_config_file(session_->config_image, save_path_.string(), files),
             "the save failed");
     const std::vector<std::uint8_t> saved = testing::read_file(save_path_);
-    const shell::ConfigImage::Bytes& record = session_->config_image.all();
-    require(saved.size() == shell::record_size && std::equal(saved.begin(), saved.end(),
+    const record::ConfigImage::Bytes& record = session_->config_image.all();
+    require(saved.size() == record::record_size && std::equal(saved.begin(), saved.end(),
                                                               record.begin()),
             "the saved file is not the record");
 }

@@ -11,8 +11,8 @@
 #include "console/scripted.h"
 #include "screen/keys.h"
 #include "screen/screen.h"
-#include "shell/config_image.h"
-#include "shell/session.h"
+#include "record/config_image.h"
+#include "session/session.h"
 #include "support/watched_console.h"
 
 namespace zukcfg::fuzz {
@@ -22,7 +22,7 @@ enum class Display { colour, monochrome };
 class CheckedRun {
 public:
     // A save goes to save_path.
-    CheckedRun(const shell::ConfigImage& record, Display display,
+    CheckedRun(const record::ConfigImage& record, Display display,
                std::filesystem::path save_path);
 
     void push(std::span<const screen::key_code> keys);
@@ -39,7 +39,7 @@ private:
     testing::WatchedConsole console_;
     screen::Screen screen_;
     // On the heap, inside the address sanitizer's red zones.
-    std::unique_ptr<shell::Session> session_;
+    std::unique_ptr<session::Session> session_;
     std::filesystem::path save_path_;
     bool left_by_menu_ = false;
 };

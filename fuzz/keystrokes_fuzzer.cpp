@@ -14,7 +14,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace zukcfg;
     if (size == 0) return 0;
-    static const std::vector<shell::ConfigImage> records = fuzz::start_records();
+    static const std::vector<record::ConfigImage> records = fuzz::start_records();
     const std::uint8_t choice = data[0];
     const fuzz::Display display =
         choice >= 0x80 ? fuzz::Display::monochrome : fuzz::Display::colour;

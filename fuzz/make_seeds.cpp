@@ -41,7 +41,7 @@ public:
         testing::write_file(dir_ / name, bytes);
     }
     // Writes the seed and runs its walk.
-    void write_walk(const std::string& name, const shell::ConfigImage& record,
+    void write_walk(const std::string& name, const record::ConfigImage& record,
                     fuzz::Display display, const fuzz::Keys& keys, const Bytes& seed) {
         write(name, seed);
         fuzz::CheckedRun run(record, display, fuzz::scratch_directory() / "saved.cnf");
@@ -75,8 +75,8 @@ fuzz::Keys typing_walk() {
 bool write_settings_seeds(const std::filesystem::path& dir) {
     SeedWriter seeds(dir);
     const auto write_record = [&](const std::string& name, const Bytes& file) {
-        shell::ConfigImage record = testing::image_of(file);
-        shell::clamp_cga_color(record);
+        record::ConfigImage record = testing::image_of(file);
+        record::clamp_cga_color(record);
         seeds.write_walk(name, record, fuzz::Display::colour, fuzz::full_walk(), file);
     };
     write_record("default", testing::default_record());
@@ -95,7 +95,7 @@ bool write_settings_seeds(const std::filesystem::path& dir) {
 
 bool write_key_seeds(const std::filesystem::path& dir) {
     SeedWriter seeds(dir);
-    const std::vector<shell::ConfigImage> records = fuzz::start_records();
+    const std::vector<record::ConfigImage> records = fuzz::start_records();
     const auto write_walk = [&](const std::string& name, std::uint8_t choice,
                                 const fuzz::Keys& keys) {
         Bytes seed{choice};

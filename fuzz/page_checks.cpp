@@ -5,6 +5,8 @@
 
 #include "fonttable/layout.h"
 #include "options/option_tables.h"
+#include "record/general_items.h"
+#include "screen/paint.h"
 #include "support/page.h"
 
 namespace zukcfg::fuzz {
@@ -49,7 +51,7 @@ void require_attributes(const console::TextMode& video, const Attributes& expect
 
 void check_general_waiting(const console::TextMode& video) {
     int highlighted = -1;
-    for (int item = 0; item < options::general_item_count; ++item) {
+    for (int item = 0; item < record::general_item_count; ++item) {
         const options::option_field& field = options::general_field(item);
         if (video.cell(field.value_column, field.value_row).attr == reverse) {
             require(highlighted < 0, "two values of the general screen highlighted");
@@ -64,7 +66,7 @@ void check_general_waiting(const console::TextMode& video) {
 }
 
 bool is_colour_value_row(int row) {
-    for (int item = 0; item < options::color_item_count; ++item) {
+    for (int item = 0; item < record::color_item_count; ++item) {
         if (options::color_field(item).value_row == row) return true;
     }
     return false;
@@ -98,7 +100,7 @@ void check_while_waiting(const console::TextMode& video) {
 
 void check_general_left(const console::TextMode& video) {
     require_attributes(video, all_normal(), "the general screen left a highlight");
-    require(video.palette_register(0) == options::default_palette[0],
+    require(video.palette_register(0) == screen::default_palette[0],
             "the general screen left colour 0 not black");
 }
 
@@ -106,7 +108,7 @@ void check_table_left(const console::TextMode& video, const fonttable::FontTable
     Attributes expected = all_normal();
     if (table.column_marked) {
         for (int row = 0; row <= fonttable::table_row::last_printer_font; ++row) {
-            const fonttable::ScreenPoint cell = fonttable::cell_position(row, table.marked_column);
+            const fonttable::ScreenPoint cell = fonttable::cell_position(table.marked_column, row);
             mark_reversed(expected, cell.column, cell.row, fonttable::alphabet_cell_width);
         }
     }

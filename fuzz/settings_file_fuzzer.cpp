@@ -7,7 +7,7 @@
 
 #include "fuzz/checked_run.h"
 #include "fuzz/walks.h"
-#include "shell/config_file.h"
+#include "record/config_file.h"
 
 namespace {
 
@@ -23,13 +23,13 @@ void write_bytes(const std::filesystem::path& path, const std::uint8_t* data, st
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::filesystem::path file = fuzz::scratch_directory() / "input.cnf";
     write_bytes(file, data, size);
-    shell::ConfigImage record;
-    shell::reset_config(record);
-    shell::FileOps files;
-    if (shell::load_config_file(record, file.string(), files) != shell::LoadResult::loaded) {
+    record::ConfigImage record;
+    record::reset_config(record);
+    record::FileOps files;
+    if (record::load_config_file(record, file.string(), files) != record::LoadResult::loaded) {
         return 0;
     }
-    shell::clamp_cga_color(record);
+    record::clamp_cga_color(record);
 
     static const fuzz::Keys walk = fuzz::full_walk();
     fuzz::CheckedRun run(record, fuzz::Display::colour, fuzz::scratch_directory() / "saved.cnf");

@@ -5,13 +5,13 @@
 
 namespace zukcfg::fuzz {
 
-std::vector<shell::ConfigImage> start_records() {
-    std::vector<shell::ConfigImage> records{testing::image_of(testing::default_record()),
+std::vector<record::ConfigImage> start_records() {
+    std::vector<record::ConfigImage> records{testing::image_of(testing::default_record()),
                                             testing::image_of(testing::busy_record())};
     for (const testing::DamagedRecord& damaged : testing::damaged_records()) {
         // As the program loads it: the load corrects a cga_color above 6.
-        shell::ConfigImage record = testing::image_of(damaged.file);
-        shell::clamp_cga_color(record);
+        record::ConfigImage record = testing::image_of(damaged.file);
+        record::clamp_cga_color(record);
         records.push_back(record);
     }
     return records;

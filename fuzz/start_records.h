@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "shell/config_image.h"
+#include "record/config_image.h"
 
 namespace zukcfg::fuzz {
 
-std::vector<shell::ConfigImage> start_records();
+std::vector<record::ConfigImage> start_records();
 
 }  // namespace zukcfg::fuzz

@@ -7,12 +7,16 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "options/option_tables.h"
+#include "record/general_items.h"
+#include "screen/paint.h"
 
 namespace zukcfg::options {
 
 inline constexpr int light_grey = 7;
 inline constexpr int blue = 1;
+
+// The last item: its name stays light grey, and it sets palette register 0.
+inline constexpr int background_item = record::color_item_count - 1;
 
 // The fixed texts turn blue on a light grey background, where light grey
 // text would vanish.
@@ -30,8 +34,8 @@ constexpr int name_attr(int value, int max_index, bool is_background) {
 // The value for palette register 0 that shows the background colour.
 constexpr std::uint8_t background_palette_value(int background) {
     const bool in_list =
-        background >= 0 && static_cast<std::size_t>(background) < default_palette.size();
-    return default_palette[in_list ? static_cast<std::size_t>(background) : 0];
+        background >= 0 && static_cast<std::size_t>(background) < screen::default_palette.size();
+    return screen::default_palette[in_list ? static_cast<std::size_t>(background) : 0];
 }
 
 }  // namespace zukcfg::options

@@ -4,14 +4,10 @@
 // with Esc; that screen redraws itself and makes colour 0 black again.
 #pragma once
 
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace zukcfg::options {
 
-void run_color_screen(shell::Session& session);
-
-// The fixed texts in attr and, with draw_values, the nine values in their
-// own attributes. Does not clear the screen.
-void draw_color_screen(shell::Session& session, int attr, bool draw_values);
+void run_color_screen(session::Session& session);
 
 }  // namespace zukcfg::options

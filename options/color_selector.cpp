@@ -1,8 +1,7 @@
 #include "options/color_selector.h"
 
 #include "options/color_attrs.h"
-#include "options/color_screen.h"
-#include "options/list_selector.h"
+#include "options/color_drawing.h"
 #include "screen/paint.h"
 #include "screen/video.h"
 
@@ -27,11 +26,11 @@ bool ends_color_selection(key_code key) {
     }
 }
 
-int select_color(shell::Session& session, choice_list choices, int value,
-                 int max_index, int column, int row, bool is_background) {
+Selection select_color(session::Session& session, record::choice_list choices, int value,
+                       int max_index, int column, int row, bool is_background) {
     Screen& screen = session.screen;
     int label_attr =
-        fixed_text_attr(session.config_image.word(shell::general::background_color));
+        fixed_text_attr(session.config_image.word(record::general::background_color));
     int index = value;
     for (;;) {
         // Written before every key, so it takes the colour of a repaint.
@@ -39,11 +38,10 @@ int select_color(shell::Session& session, choice_list choices, int value,
         put_text_attr(screen, focus_mark, label_attr);
         set_cursor(screen, column, row);
         const key_code key = wait_key(screen);
-        session.last_key = key;
         if (is_step_key(key)) {
             const int old = index;
             index = step_index(index, max_index, key);
-            put_text_attr(screen, choice_text(choices, index),
+            put_text_attr(screen, record::choice_text(choices, index),
                           name_attr(index, max_index, is_background));
             if (!is_background) continue;
             set_palette_register(screen, background_palette_value(index), 0);
@@ -56,7 +54,7 @@ int select_color(shell::Session& session, choice_list choices, int value,
         } else if (ends_color_selection(key)) {
             set_cursor(screen, column - mark_offset, row);
             put_text(screen, " ");
-            return index;
+            return {index, key};
         }
     }
 }

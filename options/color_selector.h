@@ -4,9 +4,10 @@
 // focus or leave end it.
 #pragma once
 
-#include "options/choice_lists.h"
+#include "options/list_selector.h"
+#include "record/choice_lists.h"
 #include "screen/keys.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace zukcfg::options {
 
@@ -14,9 +15,9 @@ namespace zukcfg::options {
 bool ends_color_selection(screen::key_code key);
 
 // The caller has drawn choices[value] at (column, row) and stores the
-// result. The focus mark stands two columns left of the value while the
-// selection runs. Leaves the ending key in session.last_key.
-int select_color(shell::Session& session, choice_list choices, int value,
-                 int max_index, int column, int row, bool is_background);
+// index. The focus mark stands two columns left of the value while the
+// selection runs.
+Selection select_color(session::Session& session, record::choice_list choices, int value,
+                       int max_index, int column, int row, bool is_background);
 
 }  // namespace zukcfg::options

@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "options/color_screen.h"
-#include "options/general_items.h"
 #include "options/item_focus.h"
 #include "options/list_selector.h"
 #include "options/option_tables.h"
+#include "record/general_items.h"
 #include "screen/field_editor.h"
 #include "screen/paint.h"
 #include "screen/video.h"
@@ -16,8 +16,8 @@ namespace zukcfg::options {
 namespace {
 
 using namespace screen;
-namespace general = shell::general;
-using shell::ConfigImage;
+namespace general = record::general;
+using record::ConfigImage;
 
 // Written after the file name, so a name longer than 19 characters is
 // overwritten by the title.
@@ -32,8 +32,8 @@ constexpr int label_column = 7;
 // A stored value outside its list shows the list's placeholder.
 std::string_view value_text(const ConfigImage& image, int item) {
     const option_field& field = general_field(item);
-    if (field.is_text) return font_directory_text(image);
-    return choice_text(field.choices, stored_value(image, item));
+    if (field.is_text) return record::font_directory_text(image);
+    return record::choice_text(field.choices, record::stored_value(image, item));
 }
 
 // Swaps the value area's colours: once to highlight it, again to restore it.
@@ -43,27 +43,26 @@ void toggle_highlight(Screen& screen, int item) {
     reverse_cells(screen, field.field_width);
 }
 
-// Runs the item's editor and stores what it ends with; the ending key is
-// left in last_key.
-void edit_item(shell::Session& session, int item) {
+// Runs the item's editor and stores what it ends with; returns the key
+// that ended it.
+key_code edit_item(session::Session& session, int item) {
     const option_field& field = general_field(item);
     ConfigImage& image = session.config_image;
     if (field.is_text) {
-        session.last_key =
-            edit_field(session.screen, image.text(general::font_directory),
-                       field.value_column, field.value_row, field.field_width,
-                       font_directory_rule);
-        return;
+        return edit_field(session.screen, image.text(general::font_directory),
+                          field.value_column, field.value_row, field.field_width,
+                          record::font_directory_rule);
     }
-    const int chosen =
-        select_from_list(session, field.choices, stored_value(image, item),
+    const Selection chosen =
+        select_from_list(session.screen, field.choices, record::stored_value(image, item),
                          field.max_index, field.value_column, field.value_row);
-    store_value(image, item, chosen);
+    record::store_value(image, item, chosen.index);
+    return chosen.key;
 }
 
 }  // namespace
 
-void draw_general_screen(shell::Session& session) {
+void draw_general_screen(session::Session& session) {
     Screen& screen = session.screen;
     clear_screen(screen);
     // The colour screen may have left colour 0 showing another colour.
@@ -71,16 +70,16 @@ void draw_general_screen(shell::Session& session) {
     put_text_at(screen, 0, 0, "File: ");
     put_text(screen, session.output_name);
     put_texts(screen, fixed_texts);
-    for (int item = 0; item < general_item_count; ++item) {
+    for (int item = 0; item < record::general_item_count; ++item) {
         const option_field& field = general_field(item);
         put_text_at(screen, label_column, field.label_row,
-                    general_labels[static_cast<std::size_t>(item)]);
+                    record::general_labels[static_cast<std::size_t>(item)]);
         put_text_at(screen, field.value_column, field.value_row,
                     value_text(session.config_image, item));
     }
 }
 
-void run_general_screen(shell::Session& session) {
+void run_general_screen(session::Session& session) {
     Screen& screen = session.screen;
     draw_general_screen(session);
     int current_item = 0;
@@ -90,15 +89,15 @@ void run_general_screen(shell::Session& session) {
             toggle_highlight(screen, current_item);
         }
         previous_item = current_item;
-        edit_item(session, current_item);
+        const key_code key = edit_item(session, current_item);
 
-        const bool leaving = session.last_key == KEY_ESC;
-        if (session.last_key == KEY_F10) {
+        const bool leaving = key == KEY_ESC;
+        if (key == KEY_F10) {
             run_color_screen(session);
             draw_general_screen(session);
             toggle_highlight(screen, current_item);
         }
-        current_item = moved_focus(current_item, last_general_item, session.last_key);
+        current_item = moved_focus(current_item, record::last_general_item, key);
         if (current_item != previous_item || leaving) {
             toggle_highlight(screen, previous_item);
         }

@@ -3,13 +3,13 @@
 // Every edit and selection is stored in the record as soon as it ends.
 #pragma once
 
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace zukcfg::options {
 
 // Clears the screen, makes colour 0 black again and draws every text and
 // the ten values as they stand.
-void draw_general_screen(shell::Session& session);
-void run_general_screen(shell::Session& session);
+void draw_general_screen(session::Session& session);
+void run_general_screen(session::Session& session);
 
 }  // namespace zukcfg::options

@@ -30,19 +30,17 @@ int step_index(int index, int max_index, key_code key) {
     return !in_range || index == max_index ? 0 : index + 1;
 }
 
-int select_from_list(shell::Session& session, choice_list choices, int value,
-                     int max_index, int column, int row) {
-    Screen& screen = session.screen;
+Selection select_from_list(Screen& screen, record::choice_list choices, int value,
+                           int max_index, int column, int row) {
     int index = value;
     for (;;) {
         set_cursor(screen, column, row);
         const key_code key = wait_key(screen);
-        session.last_key = key;
         if (is_step_key(key)) {
             index = step_index(index, max_index, key);
-            put_text(screen, choice_text(choices, index));
+            put_text(screen, record::choice_text(choices, index));
         } else if (ends_selection(key)) {
-            return index;
+            return {index, key};
         }
     }
 }

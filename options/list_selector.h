@@ -3,11 +3,18 @@
 // and hands the index back to the screen, which acts on the key.
 #pragma once
 
-#include "options/choice_lists.h"
+#include "record/choice_lists.h"
 #include "screen/keys.h"
-#include "shell/session.h"
+#include "screen/screen.h"
 
 namespace zukcfg::options {
+
+// How a selection ended: the index chosen and the key that ended it, for
+// the screen to act on.
+struct Selection {
+    int index;
+    screen::key_code key;
+};
 
 // Whether the key ends a list selection.
 bool ends_selection(screen::key_code key);
@@ -20,9 +27,8 @@ bool is_step_key(screen::key_code key);
 int step_index(int index, int max_index, screen::key_code key);
 
 // The caller has drawn choices[value] at (column, row) and stores the
-// result. Leaves the ending key in session.last_key. A value outside the
-// list stays as it is unless the user steps it.
-int select_from_list(shell::Session& session, choice_list choices, int value,
-                     int max_index, int column, int row);
+// index. A value outside the list stays as it is unless the user steps it.
+Selection select_from_list(screen::Screen& screen, record::choice_list choices, int value,
+                           int max_index, int column, int row);
 
 }  // namespace zukcfg::options

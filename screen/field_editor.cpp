@@ -109,17 +109,6 @@ void delete_at(Screen& screen, FieldText& text, int pos) {
 
 }  // namespace
 
-bool accepts(char_rule rule, int ch) {
-    if (!rule.empty() && rule.front() == 1) {
-        return (ch >= '0' && ch <= '9') || ch == ' ';
-    }
-    for (const std::int16_t refused : rule) {
-        if (refused == ch) return false;
-        if (refused <= 0) return refused == 0;
-    }
-    return false;
-}
-
 key_code edit_field(Screen& screen, std::span<char> buffer, int column,
                     int row, int width, char_rule rule) {
     assert(buffer.size() >= 2);
@@ -189,7 +178,7 @@ key_code edit_field(Screen& screen, std::span<char> buffer, int column,
             default:
                 if (ends_edit(key)) {
                     editing = false;
-                } else if (key >= 32 && key <= 127 && accepts(rule, key)) {
+                } else if (key >= 32 && key <= 127 && rule(key)) {
                     const char ch = static_cast<char>(key);
                     if (screen.editor_insert_mode != 0) {
                         text.insert(pos, ch);

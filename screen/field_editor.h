@@ -7,8 +7,6 @@
 // attribute, and the editor writes only what changes, characters only.
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <span>
 
 #include "screen/keys.h"
@@ -16,18 +14,9 @@
 
 namespace zukcfg::screen {
 
-// A list of character codes ended by 0. A first word of 1 means digits and
-// the blank only; otherwise the list names the refused characters.
-using char_rule = std::span<const std::int16_t>;
-
-inline constexpr std::array<std::int16_t, 10> file_name_rule = {
-    '"', '*', '/', ':', ';', '<', '>', '?', '\\', 0};
-inline constexpr std::array<std::int16_t, 8> path_rule = {
-    '"', '*', '/', ';', '<', '>', '?', 0};
-inline constexpr std::array<std::int16_t, 2> digits_rule = {1, 0};
-
-// Whether the rule lets the character (32..127) into a field.
-bool accepts(char_rule rule, int ch);
+// Which typed characters (codes 32..127) the field takes: a test its
+// owner supplies (the settings file's rules are record/char_rules.h).
+using char_rule = bool (*)(int ch);
 
 // buffer holds the text and must be at least width + 1 bytes; width is
 // 1..255. Trailing blanks are removed when the edit ends. A text that runs

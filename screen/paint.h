@@ -2,10 +2,12 @@
 // styles the field editor shows its mode with, and palette register writes.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
 
+#include "console/palette.h"
 #include "screen/screen.h"
 
 namespace zukcfg::screen {
@@ -36,6 +38,10 @@ void put_texts(Screen& screen, std::span<const PlacedText> texts);
 // line 1 down to that shape's end; anything else hides the cursor.
 void set_cursor_style(Screen& screen, int mode);
 void set_palette_register(Screen& screen, int value, int reg);
+// The palette register value that shows each colour number: the palette
+// the adapter starts with.
+inline constexpr const std::array<std::uint8_t, 16>& default_palette =
+    console::bios_default_palette;
 // The terminal's bell, sounded with the next screen update.
 void sound_bell(Screen& screen);
 

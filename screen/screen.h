@@ -10,6 +10,10 @@
 
 namespace zukcfg::screen {
 
+// The text screen every screen is drawn on.
+inline constexpr int screen_columns = console::screen_columns;
+inline constexpr int screen_rows = console::screen_rows;
+
 using display_type_t = std::int16_t;
 
 inline constexpr display_type_t DISPLAY_OTHER = 0;

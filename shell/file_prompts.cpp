@@ -6,10 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "record/char_rules.h"
+#include "record/file_names.h"
 #include "screen/field_editor.h"
 #include "screen/paint.h"
 #include "screen/video.h"
-#include "shell/file_names.h"
 
 namespace zukcfg::shell {
 namespace {
@@ -28,8 +29,8 @@ constexpr std::string_view output_prompt =
 
 // Whether a file of that name exists and can be read, found whatever the
 // case of its name.
-bool can_open(FileOps& ops, const std::string& name) {
-    const int fd = ops.open(resolve_case(name).c_str(),
+bool can_open(record::FileOps& ops, const std::string& name) {
+    const int fd = ops.open(record::resolve_case(name).c_str(),
                             O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0);
     if (fd < 0) return false;
     ops.close(fd);
@@ -42,7 +43,7 @@ std::string text_of(const NameField& field) { return std::string(field.data()); 
 
 }  // namespace
 
-std::optional<bool> prompt_for_file_names(Session& session, FileOps& ops) {
+std::optional<bool> prompt_for_file_names(session::Session& session, record::FileOps& ops) {
     screen::Screen& screen = session.screen;
     screen::clear_screen(screen);
     screen::put_text_at(screen, 25, 1, "ZUK 3.2 General Configuration");
@@ -52,17 +53,17 @@ std::optional<bool> prompt_for_file_names(Session& session, FileOps& ops) {
     for (;;) {
         NameField input{};
         screen::put_text_at(screen, 5, input_row, input_prompt);
-        session.last_key = screen::edit_field(screen, input, name_column, input_row,
-                                              name_width, screen::file_name_rule);
-        if (session.last_key == screen::KEY_ESC) return std::nullopt;
+        const screen::key_code key = screen::edit_field(screen, input, name_column, input_row,
+                                                        name_width, record::file_name_rule);
+        if (key == screen::KEY_ESC) return std::nullopt;
         if (input[0] == '\0') continue;
         session.input_name = text_of(input) + ".cnf";
 
         if (can_open(ops, session.input_name)) {
             NameField output{};
             screen::put_text_at(screen, 5, output_row, output_prompt);
-            session.last_key = screen::edit_field(screen, output, name_column, output_row,
-                                                  name_width, screen::file_name_rule);
+            screen::edit_field(screen, output, name_column, output_row, name_width,
+                               record::file_name_rule);
             session.output_name =
                 output[0] == '\0' ? session.input_name : text_of(output) + ".cnf";
             return true;
@@ -70,8 +71,8 @@ std::optional<bool> prompt_for_file_names(Session& session, FileOps& ops) {
 
         screen::put_text_at(screen, 35, input_row, create_question);
         std::array<char, 2> answer = {'n', '\0'};
-        session.last_key = screen::edit_field(screen, answer, answer_column, input_row,
-                                              1, screen::file_name_rule);
+        screen::edit_field(screen, answer, answer_column, input_row, 1,
+                           record::file_name_rule);
         if (answer[0] == 'y' || answer[0] == 'Y') {
             session.output_name = session.input_name;
             return false;

@@ -40,7 +40,7 @@ void echo(screen::Screen& screen, char ch) {
 
 }  // namespace
 
-void draw_main_menu(Session& session) {
+void draw_main_menu(session::Session& session) {
     screen::Screen& screen = session.screen;
     screen::clear_screen(screen);
     screen::put_text_at(screen, 0, 0, "File: ");
@@ -48,7 +48,7 @@ void draw_main_menu(Session& session) {
     screen::put_texts(screen, menu_texts);
 }
 
-int run_main_menu(Session& session, bool disk_error) {
+int run_main_menu(session::Session& session, bool disk_error) {
     screen::Screen& screen = session.screen;
     int save_on_exit = MENU_SAVE;
     bool redraw_menu = true;
@@ -56,7 +56,7 @@ int run_main_menu(Session& session, bool disk_error) {
         if (redraw_menu) {
             draw_main_menu(session);
             if (disk_error) {
-                screen::put_text_at(screen, 0, console::screen_rows - 1, disk_error_text);
+                screen::put_text_at(screen, 0, screen::screen_rows - 1, disk_error_text);
                 disk_error = false;
             }
         }

@@ -3,16 +3,19 @@
 #include <optional>
 #include <string_view>
 
+#include "record/config_file.h"
+#include "record/file_names.h"
 #include "screen/paint.h"
 #include "screen/video.h"
-#include "shell/config_file.h"
-#include "shell/file_names.h"
+#include "session/session.h"
 #include "shell/file_prompts.h"
 #include "shell/main_menu.h"
-#include "shell/session.h"
 
 namespace zukcfg::shell {
 namespace {
+
+using namespace record;
+using session::Session;
 
 enum class RunFailure {
     none,
@@ -181,7 +184,7 @@ int run_with_arguments(std::span<const std::string> args, ConsoleHost& host,
 
 }  // namespace
 
-int run(std::span<const std::string> args, ConsoleHost& host, FileOps& ops,
+int run(std::span<const std::string> args, ConsoleHost& host, record::FileOps& ops,
         std::string& message) {
     if (args.empty()) return run_with_prompts(host, ops, message);
     // Words after the second are ignored, as they always were.

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "shell/file_ops.h"
+#include "record/file_ops.h"
 
 namespace zukcfg::shell {
 
@@ -27,7 +27,7 @@ inline constexpr int exit_failure = 1;
 
 // args are the words after the program's name. The one failure message,
 // if any, is added to message, after the screen is given back.
-int run(std::span<const std::string> args, ConsoleHost& host, FileOps& ops,
+int run(std::span<const std::string> args, ConsoleHost& host, record::FileOps& ops,
         std::string& message);
 
 }  // namespace zukcfg::shell

@@ -3,26 +3,23 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "fonttable/cell_text.h"
-#include "fonttable/layout.h"
-#include "fonttable/number_rules.h"
-#include "fonttable/table_state.h"
-#include "fonttable/working_copies.h"
+#include "record/char_rules.h"
+#include "record/in_use.h"
+#include "record/number_rules.h"
+#include "record/table_rows.h"
+#include "record/value_text.h"
+#include "record/working_copies.h"
 #include "zukcnf/byte_text.h"
 #include "zukcnf/setting_value.h"
 
 namespace zukcfg::zukcnf {
 namespace {
 
-using shell::ConfigImage;
+using record::ConfigImage;
 
-// The number cells' edit fields: two digits for the number, three for the
-// spacing.
-constexpr std::size_t number_digits = 2;
-constexpr std::size_t spacing_digits = 3;
-
-std::string table_message(int kind) {
-    return std::string(trimmed(fonttable::table_messages[static_cast<std::size_t>(kind - 1)]));
+// What the font table says when a number breaks its rule.
+std::string table_message(record::NumberProblemKind kind) {
+    return std::string(trimmed(record::message_of(kind)));
 }
 
 bool is_decimal(std::string_view text) {
@@ -32,13 +29,13 @@ bool is_decimal(std::string_view text) {
 
 // Lists such as "1".."5" are chosen by their texts only, so "3" never
 // means index 3.
-bool has_number_texts(options::choice_list choices) {
+bool has_number_texts(record::choice_list choices) {
     return std::ranges::any_of(choices, [](std::string_view choice) {
         return is_decimal(trimmed(choice));
     });
 }
 
-std::optional<int> list_index(options::choice_list choices, std::string_view value) {
+std::optional<int> list_index(record::choice_list choices, std::string_view value) {
     for (std::size_t i = 0; i < choices.size(); ++i) {
         if (reads_as(shown_choice(choices[i]), value)) return static_cast<int>(i);
     }
@@ -49,7 +46,7 @@ std::optional<int> list_index(options::choice_list choices, std::string_view val
     return index;
 }
 
-std::string list_refusal(options::choice_list choices) {
+std::string list_refusal(record::choice_list choices) {
     std::string message = "not one of:";
     for (std::size_t i = 0; i < choices.size(); ++i) {
         message += (i == 0 ? " " : ", ") + shown_choice(choices[i]);
@@ -62,15 +59,15 @@ std::string list_refusal(options::choice_list choices) {
 
 // The digits a number cell's edit field would hold, read as the cell
 // reads them; nullopt if they could not be typed there.
-std::optional<int> typed_number(std::string_view value, std::size_t digits) {
-    if (value.size() > digits ||
-        !std::ranges::all_of(value, [](char ch) { return screen::accepts(screen::digits_rule, ch); })) {
+std::optional<int> typed_number(std::string_view value, int digits) {
+    if (value.size() > static_cast<std::size_t>(digits) ||
+        !std::ranges::all_of(value, record::digits_rule)) {
         return std::nullopt;
     }
-    return fonttable::read_decimal(value);
+    return record::read_decimal(value);
 }
 
-std::string digits_refusal(std::size_t digits) {
+std::string digits_refusal(int digits) {
     return "not a number of at most " + std::to_string(digits) + " digits";
 }
 
@@ -87,7 +84,7 @@ std::optional<std::string> text_refusal(const Setting& setting, std::string_view
 }
 
 // Only the text's own bytes: max_length characters and the terminator.
-void write_text(ConfigImage& image, shell::TextField field, std::size_t max_length,
+void write_text(ConfigImage& image, record::TextField field, std::size_t max_length,
                 std::string_view text) {
     const auto bytes = image.bytes(field.offset, max_length + 1);
     std::ranges::fill(bytes, 0);
@@ -95,35 +92,35 @@ void write_text(ConfigImage& image, shell::TextField field, std::size_t max_leng
 }
 
 bool is_printer_font_or_directory(const Setting& setting) {
-    return setting.font >= 0 || setting.table_row == fonttable::table_row::pft_directory;
+    return setting.font >= 0 || setting.table_row == record::table_row::pft_directory;
 }
 
 bool is_directory(const Setting& setting) {
-    return setting.table_row == fonttable::table_row::pft_directory;
+    return setting.table_row == record::table_row::pft_directory;
 }
 
 // Where the font table keeps the setting while it runs on the selected
 // printer: that printer's set. nullopt when the table would not touch it
 // (another printer, an alphabet beyond the shown ones, no printer).
-std::optional<shell::TextField> selected_set_field(const Setting& setting,
+std::optional<record::TextField> selected_set_field(const Setting& setting,
                                                    const ConfigImage& image) {
-    const int printer = fonttable::selected_printer(image);
+    const int printer = record::selected_printer(image);
     const bool shown = is_directory(setting) ||
-                       setting.alphabet <= fonttable::last_shown_alphabet(image);
+                       setting.alphabet <= record::last_shown_alphabet(image);
     const bool on_selected = setting.group != Group::printer_set || setting.printer == printer;
-    if (!is_printer_font_or_directory(setting) || !fonttable::has_printer_set(printer) ||
+    if (!is_printer_font_or_directory(setting) || !record::has_printer_set(printer) ||
         !shown || !on_selected) {
         return std::nullopt;
     }
-    if (is_directory(setting)) return shell::printer_set::directory(printer);
-    return shell::printer_set::font(printer, setting.alphabet, setting.font);
+    if (is_directory(setting)) return record::printer_set::directory(printer);
+    return record::printer_set::font(printer, setting.alphabet, setting.font);
 }
 
 void assign_text(const Setting& setting, std::string_view text, ConfigImage& image) {
     if (const auto field = selected_set_field(setting, image)) {
         write_text(image, *field, setting.max_length, text);
-        fonttable::load_working_copies(image, fonttable::selected_printer(image),
-                                       fonttable::last_shown_alphabet(image));
+        record::load_working_copies(image, record::selected_printer(image),
+                                    record::last_shown_alphabet(image));
         return;
     }
     write_text(image, {setting.offset, setting.size}, setting.max_length, text);
@@ -142,19 +139,19 @@ std::optional<std::string> assign(const Setting& setting, std::string_view value
             return std::nullopt;
         }
         case Kind::number: {
-            const auto number = typed_number(value, number_digits);
-            if (!number) return digits_refusal(number_digits);
-            if (!fonttable::number_in_range(*number - 1)) {
-                return table_message(fonttable::MESSAGE_NUMBER_RANGE);
+            const auto number = typed_number(value, record::number_digits);
+            if (!number) return digits_refusal(record::number_digits);
+            if (!record::number_in_range(*number - 1)) {
+                return table_message(record::NumberProblemKind::number_range);
             }
             store_value(setting, image, *number - 1);
             return std::nullopt;
         }
         case Kind::spacing: {
-            const auto spacing = typed_number(value, spacing_digits);
-            if (!spacing) return digits_refusal(spacing_digits);
-            if (!fonttable::spacing_in_range(*spacing)) {
-                return table_message(fonttable::MESSAGE_SPACING_RANGE);
+            const auto spacing = typed_number(value, record::spacing_digits);
+            if (!spacing) return digits_refusal(record::spacing_digits);
+            if (!record::spacing_in_range(*spacing)) {
+                return table_message(record::NumberProblemKind::spacing_range);
             }
             store_value(setting, image, *spacing);
             return std::nullopt;
@@ -173,11 +170,11 @@ std::optional<std::string> assign(const Setting& setting, std::string_view value
 
 std::vector<std::string> number_refusals(const ConfigImage& image) {
     const auto number = [](int a) -> const Setting& {
-        return alphabet_setting(a, fonttable::table_row::number);
+        return alphabet_setting(a, record::table_row::number);
     };
     std::vector<std::string> refusals;
     for (const auto& problem :
-         fonttable::number_problems(image, fonttable::last_shown_alphabet(image))) {
+         record::number_problems(image, record::last_shown_alphabet(image))) {
         const Setting& setting = number(problem.alphabet);
         std::string refusal = setting.name + " is " + shown_or_stored(setting, image) + ": " +
                               table_message(problem.kind);

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/config_image.h"
+#include "record/config_image.h"
 #include "zukcnf/catalogue.h"
 
 namespace zukcfg::zukcnf {
@@ -29,10 +29,10 @@ namespace zukcfg::zukcnf {
 //   as when the font table opens on it. Fonts of alphabets beyond the
 //   shown ones, and other printers' sets, are written alone.
 std::optional<std::string> assign(const Setting& setting, std::string_view value,
-                                  shell::ConfigImage& image);
+                                  record::ConfigImage& image);
 
 // What the font table would refuse to leave a number cell with: every
 // shown alphabet number outside 1..16 or the same as another's.
-std::vector<std::string> number_refusals(const shell::ConfigImage& image);
+std::vector<std::string> number_refusals(const record::ConfigImage& image);
 
 }  // namespace zukcfg::zukcnf

@@ -4,18 +4,16 @@
 #include <array>
 #include <cstddef>
 
-#include "fonttable/cell_text.h"
-#include "fonttable/layout.h"
-#include "options/general_items.h"
-#include "options/option_tables.h"
-#include "shell/config_image.h"
+#include "record/config_image.h"
+#include "record/general_items.h"
+#include "record/table_rows.h"
 
 namespace zukcfg::zukcnf {
 namespace {
 
-namespace general = shell::general;
-namespace layout = shell::layout;
-namespace table_row = fonttable::table_row;
+namespace general = record::general;
+namespace layout = record::layout;
+namespace table_row = record::table_row;
 
 // The sizes of the record's numbers: words are 16 bits.
 constexpr std::size_t word_size = 2;
@@ -27,7 +25,7 @@ struct FieldName {
 };
 
 // By General Configuration item.
-constexpr std::array<FieldName, options::general_item_count> general_names = {{
+constexpr std::array<FieldName, record::general_item_count> general_names = {{
     {"font_directory", general::font_directory.offset},
     {"screen_columns", general::screen_columns.offset},
     {"startup_columns", general::startup_columns.offset},
@@ -41,7 +39,7 @@ constexpr std::array<FieldName, options::general_item_count> general_names = {{
 }};
 
 // By Colour Selection item.
-constexpr std::array<FieldName, options::color_item_count> color_names = {{
+constexpr std::array<FieldName, record::color_item_count> color_names = {{
     {"cga_color", general::cga_color.offset},
     {"text_color", general::text_color.offset},
     {"command_window_color", general::command_window_color.offset},
@@ -55,12 +53,12 @@ constexpr std::array<FieldName, options::color_item_count> color_names = {{
 
 // The names above must be the fields the screens' items edit.
 constexpr bool names_match_items() {
-    for (int item = 1; item < options::general_item_count; ++item) {
-        if (options::setting_offset(item) != general_names[static_cast<std::size_t>(item)].offset) {
+    for (int item = 1; item < record::general_item_count; ++item) {
+        if (record::setting_offset(item) != general_names[static_cast<std::size_t>(item)].offset) {
             return false;
         }
     }
-    for (int item = 0; item < options::color_item_count; ++item) {
+    for (int item = 0; item < record::color_item_count; ++item) {
         if (general::color(item).offset != color_names[static_cast<std::size_t>(item)].offset) {
             return false;
         }
@@ -93,15 +91,15 @@ constexpr std::array<RowName, table_row::last_printer_font + 1> alphabet_rows = 
 }};
 
 std::string_view row_label(int row) {
-    return fonttable::font_table_layout[static_cast<std::size_t>(row)].label;
+    return record::table_row_labels[static_cast<std::size_t>(row)];
 }
 
 std::string indexed(std::string_view base, int index) {
     return std::string(base) + "[" + std::to_string(index) + "]";
 }
 
-Setting text_setting(std::string name, Group group, shell::TextField field, int row) {
-    const fonttable::TextEntry entry = fonttable::text_entry_of(row);
+Setting text_setting(std::string name, Group group, record::TextField field, int row) {
+    const record::TextEntry entry = record::text_entry_of(row);
     Setting setting{std::move(name), Kind::text, group, field.offset, field.size,
                     row_label(row), {}};
     setting.max_length = static_cast<std::size_t>(entry.width);
@@ -111,31 +109,31 @@ Setting text_setting(std::string name, Group group, shell::TextField field, int 
 }
 
 void add_general(std::vector<Setting>& settings) {
-    for (int item = 0; item < options::general_item_count; ++item) {
+    for (int item = 0; item < record::general_item_count; ++item) {
         const auto& name = general_names[static_cast<std::size_t>(item)];
-        const std::string_view label = options::general_labels[static_cast<std::size_t>(item)];
-        if (item == options::font_directory_item) {
+        const std::string_view label = record::general_labels[static_cast<std::size_t>(item)];
+        if (item == record::font_directory_item) {
             Setting setting{std::string(name.name), Kind::text, Group::general,
                             general::font_directory.offset, general::font_directory.size,
                             label, {}};
-            setting.max_length = options::font_directory_length;
-            setting.rule = options::font_directory_rule;
+            setting.max_length = record::font_directory_length;
+            setting.rule = record::font_directory_rule;
             settings.push_back(std::move(setting));
             continue;
         }
-        const bool is_word = item <= options::last_word_item;
+        const bool is_word = item <= record::last_word_item;
         Setting setting{std::string(name.name), is_word ? Kind::list_word : Kind::list_byte,
                         Group::general, name.offset, is_word ? word_size : byte_size, label,
-                        options::general_field(item).choices};
+                        record::general_choices[static_cast<std::size_t>(item)]};
         if (name.offset == general::printer_index.offset) setting.table_row = table_row::printer;
         settings.push_back(std::move(setting));
     }
-    for (int item = 0; item < options::color_item_count; ++item) {
+    for (int item = 0; item < record::color_item_count; ++item) {
         const auto& name = color_names[static_cast<std::size_t>(item)];
         settings.push_back({std::string(name.name), Kind::list_word, Group::colour, name.offset,
                             word_size,
-                            options::color_labels[static_cast<std::size_t>(item)],
-                            options::color_field(item).choices});
+                            record::color_labels[static_cast<std::size_t>(item)],
+                            record::color_choices[static_cast<std::size_t>(item)]});
     }
 }
 
@@ -146,23 +144,23 @@ Setting make_alphabet_setting(int a, int row) {
     switch (row_name.kind) {
         case Kind::text:
             setting = text_setting(std::move(name), Group::alphabet,
-                                   fonttable::text_field_of(row, a), row);
+                                   record::text_field_of(row, a), row);
             break;
         case Kind::number:
             setting = {std::move(name), row_name.kind, Group::alphabet,
-                       shell::alphabet::number(a).offset, word_size, row_label(row), {}};
+                       record::alphabet::number(a).offset, word_size, row_label(row), {}};
             break;
         case Kind::spacing:
         case Kind::justify:
             setting = {std::move(name), row_name.kind, Group::alphabet,
                        general::spacing_justify(a).offset, byte_size, row_label(row),
-                       row_name.kind == Kind::justify ? options::choice_list(options::justify_names)
-                                                      : options::choice_list()};
+                       row_name.kind == Kind::justify ? record::choice_list(record::justify_names)
+                                                      : record::choice_list()};
             break;
         default:
             setting = {std::move(name), row_name.kind, Group::alphabet,
-                       shell::alphabet::direction(a).offset, word_size, row_label(row),
-                       options::direction_names};
+                       record::alphabet::direction(a).offset, word_size, row_label(row),
+                       record::direction_names};
             break;
     }
     setting.alphabet = a;
@@ -178,21 +176,21 @@ void add_alphabets(std::vector<Setting>& settings) {
         }
     }
     settings.push_back(text_setting("pft_directory", Group::working_directory,
-                                    shell::pft_directory, table_row::pft_directory));
+                                    record::pft_directory, table_row::pft_directory));
 }
 
 void add_printer_sets(std::vector<Setting>& settings) {
     for (int p = 0; p < layout::printer_count; ++p) {
         const std::string printer = indexed("printer", p);
         Setting directory = text_setting(printer + ".directory", Group::printer_set,
-                                         shell::printer_set::directory(p),
+                                         record::printer_set::directory(p),
                                          table_row::pft_directory);
         directory.printer = p;
         settings.push_back(std::move(directory));
         for (int a = 0; a < layout::alphabet_count; ++a) {
             for (int k = 0; k < layout::fonts_per_alphabet; ++k) {
                 Setting font = text_setting(indexed(indexed(printer + ".font", a), k),
-                                            Group::printer_set, shell::printer_set::font(p, a, k),
+                                            Group::printer_set, record::printer_set::font(p, a, k),
                                             table_row::first_printer_font + k);
                 font.printer = p;
                 font.alphabet = a;

@@ -1,8 +1,8 @@
 // The settings catalogue: every setting of the record by the name zukcnf
 // gives it, with its place in the file, its kind, the label the screens
 // show it under and how it is shown and typed. Every command walks this
-// one list; the layout comes from shell/config_image.h, the labels and
-// lists from the screens' own tables.
+// one list; the layout, the labels, the lists and the character rules all
+// come from record/, where the screens take them too.
 //
 // Names: the general and colour settings by their field names
 // ("printer_port"), an alphabet's by "alphabet[a].FIELD", the working
@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "options/choice_lists.h"
-#include "screen/field_editor.h"
+#include "record/char_rules.h"
+#include "record/choice_lists.h"
 
 namespace zukcfg::zukcnf {
 
@@ -39,11 +39,11 @@ struct Setting {
     std::size_t offset;  // of the word, the byte or the text's first byte
     std::size_t size;    // bytes of the field, terminator and spare bytes included
     std::string_view label;
-    options::choice_list choices;  // the list kinds
+    record::choice_list choices;  // the list kinds
     // Texts: the characters the screens show and take, and their rule.
     // Only the first max_length + 1 bytes carry the text.
     std::size_t max_length = 0;
-    screen::char_rule rule{};
+    record::char_rule rule{};
     int alphabet = -1;  // alphabet settings and printer fonts
     int printer = -1;   // printer set settings
     int font = -1;      // printer fonts: 0..5
@@ -62,10 +62,9 @@ const Setting* find_setting(std::string_view name);
 // Alphabet a's setting shown in font table row 0..13.
 const Setting& alphabet_setting(int alphabet, int table_row);
 
-// Whether the field editor takes the character into the text setting: it
-// takes codes 32..127 that the field's rule lets through.
+// Whether the field editor takes the character into the text setting.
 inline bool takes_character(const Setting& setting, unsigned char ch) {
-    return ch >= 32 && ch <= 127 && screen::accepts(setting.rule, ch);
+    return setting.rule != nullptr && setting.rule(ch);
 }
 
 }  // namespace zukcfg::zukcnf

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/file_ops.h"
+#include "record/file_ops.h"
 
 namespace zukcfg::zukcnf {
 
@@ -21,7 +21,7 @@ struct Io {
     std::istream& in;
     std::ostream& out;
     std::ostream& err;
-    shell::FileOps& ops;
+    record::FileOps& ops;
 };
 
 int show_command(Io& io, const std::string& file, bool all_printers);

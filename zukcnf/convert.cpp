@@ -4,8 +4,8 @@
 #include <ostream>
 #include <sstream>
 
-#include "shell/config_file.h"
-#include "shell/file_names.h"
+#include "record/config_file.h"
+#include "record/file_names.h"
 #include "zukcnf/commands.h"
 #include "zukcnf/json_form.h"
 #include "zukcnf/settings_file.h"
@@ -18,7 +18,7 @@ std::optional<std::string> read_text(Io& io, const std::string& name) {
     if (name == "-") {
         return std::string(std::istreambuf_iterator<char>(io.in), {});
     }
-    std::ifstream file(shell::resolve_case(name), std::ios::binary);
+    std::ifstream file(record::resolve_case(name), std::ios::binary);
     if (!file) return std::nullopt;
     std::ostringstream text;
     text << file.rdbuf();
@@ -50,7 +50,7 @@ int import_command(Io& io, const std::string& json_file, const std::string& out_
         io.err << "zukcnf: " << json_file << ": " << why << '\n';
         return exit_failed;
     }
-    if (!shell::save_config_file(*image, out_file, io.ops)) {
+    if (!record::save_config_file(*image, out_file, io.ops)) {
         io.err << "zukcnf: " << out_file << ": cannot be saved; any file of that name is unchanged\n";
         return exit_failed;
     }

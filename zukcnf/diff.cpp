@@ -11,7 +11,7 @@
 namespace zukcfg::zukcnf {
 namespace {
 
-bool same(const Setting& setting, const shell::ConfigImage& a, const shell::ConfigImage& b) {
+bool same(const Setting& setting, const record::ConfigImage& a, const record::ConfigImage& b) {
     if (setting.kind == Kind::text) return stored_text(setting, a) == stored_text(setting, b);
     return stored_value(setting, a) == stored_value(setting, b);
 }

@@ -2,7 +2,7 @@
 // the screens would make. Nothing is written unless every change is taken.
 #include <ostream>
 
-#include "shell/config_file.h"
+#include "record/config_file.h"
 #include "zukcnf/assign.h"
 #include "zukcnf/catalogue.h"
 #include "zukcnf/commands.h"
@@ -11,8 +11,8 @@
 namespace zukcfg::zukcnf {
 namespace {
 
-bool save(Io& io, shell::ConfigImage& image, const std::string& file) {
-    if (shell::save_config_file(image, file, io.ops)) return true;
+bool save(Io& io, record::ConfigImage& image, const std::string& file) {
+    if (record::save_config_file(image, file, io.ops)) return true;
     io.err << "zukcnf: " << file << ": cannot be saved; any file of that name is unchanged\n";
     return false;
 }
@@ -20,8 +20,8 @@ bool save(Io& io, shell::ConfigImage& image, const std::string& file) {
 }  // namespace
 
 int new_command(Io& io, const std::string& out_file) {
-    shell::ConfigImage image;
-    shell::reset_config(image);
+    record::ConfigImage image;
+    record::reset_config(image);
     return save(io, image, out_file) ? exit_ok : exit_failed;
 }
 

@@ -3,16 +3,17 @@
 #include <algorithm>
 #include <string_view>
 
-#include "fonttable/layout.h"
-#include "fonttable/number_rules.h"
-#include "fonttable/table_state.h"
+#include "record/config_image.h"
+#include "record/in_use.h"
+#include "record/number_rules.h"
+#include "record/table_rows.h"
 #include "zukcnf/byte_text.h"
 #include "zukcnf/setting_value.h"
 
 namespace zukcfg::zukcnf {
 namespace {
 
-using shell::ConfigImage;
+using record::ConfigImage;
 
 std::string range_text(int lowest, int highest) {
     return std::to_string(lowest) + ".." + std::to_string(highest);
@@ -35,23 +36,23 @@ void check_list(const Setting& setting, const ConfigImage& image, const ConfigIm
 }
 
 void check_number(const Setting& setting, const ConfigImage& image,
-                  const std::vector<fonttable::NumberProblem>& problems,
+                  const std::vector<record::NumberProblem>& problems,
                   std::vector<Finding>& found) {
-    for (const fonttable::NumberProblem& problem : problems) {
+    for (const record::NumberProblem& problem : problems) {
         if (problem.alphabet != setting.alphabet) continue;
         const std::string value = std::to_string(stored_value(setting, image));
-        if (problem.kind == fonttable::MESSAGE_NUMBER_RANGE) {
+        if (problem.kind == record::NumberProblemKind::number_range) {
             found.push_back({Severity::damage, &setting,
                              "is " + value + ", outside " +
-                                 range_text(fonttable::lowest_number, fonttable::highest_number) +
+                                 range_text(record::lowest_number, record::highest_number) +
                                  " (shown " +
-                                 range_text(fonttable::lowest_number + 1,
-                                            fonttable::highest_number + 1) +
+                                 range_text(record::lowest_number + 1,
+                                            record::highest_number + 1) +
                                  ")"});
         } else {
             found.push_back({Severity::damage, &setting,
                              "is " + value + ", the same as " +
-                                 alphabet_setting(problem.other, fonttable::table_row::number).name +
+                                 alphabet_setting(problem.other, record::table_row::number).name +
                                  ": the shown alphabets need different numbers"});
         }
     }
@@ -81,9 +82,9 @@ void check_text(const Setting& setting, const ConfigImage& image, std::vector<Fi
 
 std::vector<Finding> findings(const ConfigImage& image) {
     ConfigImage loaded = image;
-    shell::clamp_cga_color(loaded);
-    const std::vector<fonttable::NumberProblem> number_problems =
-        fonttable::number_problems(image, fonttable::last_shown_alphabet(image));
+    record::clamp_cga_color(loaded);
+    const std::vector<record::NumberProblem> number_problems =
+        record::number_problems(image, record::last_shown_alphabet(image));
     std::vector<Finding> found;
     for (const Setting& setting : catalogue()) {
         switch (setting.kind) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/config_image.h"
+#include "record/config_image.h"
 #include "zukcnf/catalogue.h"
 
 namespace zukcfg::zukcnf {
@@ -28,6 +28,6 @@ struct Finding {
 //   an earlier shown alphabet's;
 // - a text without its terminator within max_length + 1 bytes;
 // - (warning) a text with characters the field editor would not take.
-std::vector<Finding> findings(const shell::ConfigImage& image);
+std::vector<Finding> findings(const record::ConfigImage& image);
 
 }  // namespace zukcfg::zukcnf

@@ -10,7 +10,7 @@
 namespace zukcfg::zukcnf {
 namespace {
 
-using shell::ConfigImage;
+using record::ConfigImage;
 using Json = nlohmann::ordered_json;
 
 std::span<const std::uint8_t> field_bytes(const ConfigImage& image, std::size_t offset,
@@ -52,8 +52,8 @@ std::string to_json(const ConfigImage& image) {
                (i + 1 < settings.size() ? ",\n" : "\n");
     }
     out += "  },\n  \"general_reserved\": \"" +
-           hex_of(field_bytes(image, shell::general::general_reserved,
-                                   shell::general::general_reserved_size)) + "\"\n}\n";
+           hex_of(field_bytes(image, record::general::general_reserved,
+                                   record::general::general_reserved_size)) + "\"\n}\n";
     return out;
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/config_image.h"
+#include "record/config_image.h"
 
 namespace zukcfg::zukcnf {
 
@@ -16,12 +16,12 @@ inline constexpr std::string_view json_format_name = "zukcnf";
 inline constexpr int json_format_version = 1;
 
 // One setting a line, in catalogue order.
-std::string to_json(const shell::ConfigImage& image);
+std::string to_json(const record::ConfigImage& image);
 
 // The record the JSON form describes (the header left to the save), or
 // nullopt with the reason in why. Settings left out keep the values of a
 // new record; a setting given by its shown text alone must be one the
 // screens would take.
-std::optional<shell::ConfigImage> from_json(std::string_view text, std::string& why);
+std::optional<record::ConfigImage> from_json(std::string_view text, std::string& why);
 
 }  // namespace zukcfg::zukcnf

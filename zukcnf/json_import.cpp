@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "fonttable/number_rules.h"
+#include "record/choice_lists.h"
+#include "record/number_rules.h"
 #include "zukcnf/assign.h"
 #include "zukcnf/catalogue.h"
 #include "zukcnf/byte_text.h"
@@ -14,7 +15,7 @@
 namespace zukcfg::zukcnf {
 namespace {
 
-using shell::ConfigImage;
+using record::ConfigImage;
 using Json = nlohmann::json;
 
 // Why the form is refused, or nothing.
@@ -30,8 +31,8 @@ struct Range {
 Range stored_range(Kind kind) {
     switch (kind) {
         case Kind::list_byte: return {0, std::numeric_limits<std::uint8_t>::max()};
-        case Kind::spacing: return {0, fonttable::max_spacing};
-        case Kind::justify: return {0, static_cast<long long>(options::justify_names.size()) - 1};
+        case Kind::spacing: return {0, record::max_spacing};
+        case Kind::justify: return {0, static_cast<long long>(record::justify_names.size()) - 1};
         default:
             return {std::numeric_limits<std::int16_t>::min(),
                     std::numeric_limits<std::int16_t>::max()};
@@ -129,12 +130,12 @@ Problem apply_setting(const std::string& name, const Json& entry, ConfigImage& i
 Problem apply_reserved(const Json& value, ConfigImage& image) {
     const auto bytes =
         value.is_string() ? bytes_of_hex(value.get_ref<const std::string&>()) : std::nullopt;
-    if (!bytes || bytes->size() != shell::general::general_reserved_size) {
+    if (!bytes || bytes->size() != record::general::general_reserved_size) {
         return "general_reserved must be " +
-               std::to_string(shell::general::general_reserved_size * 2) + " hex digits";
+               std::to_string(record::general::general_reserved_size * 2) + " hex digits";
     }
-    std::ranges::copy(*bytes, image.bytes(shell::general::general_reserved,
-                                          shell::general::general_reserved_size)
+    std::ranges::copy(*bytes, image.bytes(record::general::general_reserved,
+                                          record::general::general_reserved_size)
                                   .begin());
     return std::nullopt;
 }
@@ -180,7 +181,7 @@ std::optional<ConfigImage> from_json(std::string_view text, std::string& why) {
         return std::nullopt;
     }
     ConfigImage image;
-    shell::reset_config(image);
+    record::reset_config(image);
     if (auto problem = apply_form(form, image)) {
         why = *problem;
         return std::nullopt;

@@ -2,14 +2,14 @@
 #include <csignal>
 #include <iostream>
 
-#include "shell/file_ops.h"
+#include "record/file_ops.h"
 #include "zukcnf/cli.h"
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     // A file-size limit must fail the save, which then leaves the old file.
     std::signal(SIGXFSZ, SIG_IGN);
-    zukcfg::shell::FileOps ops;
+    zukcfg::record::FileOps ops;
     zukcfg::zukcnf::Io io{std::cin, std::cout, std::cerr, ops};
     return zukcfg::zukcnf::run_command_line(argc, argv, io);
 }

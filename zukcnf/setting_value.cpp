@@ -4,18 +4,18 @@
 #include <cassert>
 #include <cstdint>
 
-#include "console/cp437.h"
-#include "fonttable/cell_text.h"
-#include "fonttable/number_rules.h"
-#include "shell/file_names.h"
+#include "record/choice_lists.h"
+#include "record/file_names.h"
+#include "record/number_rules.h"
+#include "record/value_text.h"
 #include "zukcnf/byte_text.h"
 
 namespace zukcfg::zukcnf {
 namespace {
 
-using shell::ConfigImage;
+using record::ConfigImage;
 
-shell::TextField text_field(const Setting& setting) {
+record::TextField text_field(const Setting& setting) {
     return {setting.offset, setting.size};
 }
 
@@ -26,8 +26,8 @@ int stored_value(const Setting& setting, const ConfigImage& image) {
         case Kind::list_word:
         case Kind::number: return image.word({setting.offset});
         case Kind::list_byte: return image.byte({setting.offset});
-        case Kind::spacing: return fonttable::spacing_of(image.byte({setting.offset}));
-        case Kind::justify: return fonttable::justify_of(image.byte({setting.offset}));
+        case Kind::spacing: return record::spacing_of(image.byte({setting.offset}));
+        case Kind::justify: return record::justify_of(image.byte({setting.offset}));
         case Kind::text: break;
     }
     assert(false && "a text has no stored number");
@@ -42,13 +42,13 @@ void store_value(const Setting& setting, ConfigImage& image, int value) {
         case Kind::list_byte: image.set_byte({setting.offset}, static_cast<std::uint8_t>(value)); break;
         case Kind::spacing:
             image.set_byte({setting.offset},
-                           static_cast<std::uint8_t>((byte & fonttable::justify_off_bit) |
-                                                     (value & fonttable::spacing_bits)));
+                           static_cast<std::uint8_t>((byte & record::justify_off_bit) |
+                                                     (value & record::spacing_bits)));
             break;
         case Kind::justify:
             image.set_byte({setting.offset}, static_cast<std::uint8_t>(
-                                                 (byte & fonttable::spacing_bits) |
-                                                 (value != 0 ? fonttable::justify_off_bit : 0)));
+                                                 (byte & record::spacing_bits) |
+                                                 (value != 0 ? record::justify_off_bit : 0)));
             break;
         case Kind::text: assert(false && "a text has no stored number"); break;
     }
@@ -64,15 +64,15 @@ bool is_terminated(const Setting& setting, const ConfigImage& image) {
 
 std::string shown_text(const Setting& setting, const ConfigImage& image) {
     if (setting.group == Group::alphabet) {
-        // As the font table draws the cell, without the cell's padding.
-        const std::string cell =
-            fonttable::alphabet_cell_text(image, setting.table_row, setting.alphabet);
-        return setting.kind == Kind::text ? printable(cell) : shown_choice(cell);
+        // As the font table shows the value, without the cell's padding.
+        const std::string value =
+            record::alphabet_value_text(image, setting.table_row, setting.alphabet);
+        return setting.kind == Kind::text ? printable(value) : shown_choice(value);
     }
     if (setting.kind == Kind::text) {
         return printable(image.text_view(text_field(setting), setting.max_length));
     }
-    return shown_choice(options::choice_text(setting.choices, stored_value(setting, image)));
+    return shown_choice(record::choice_text(setting.choices, stored_value(setting, image)));
 }
 
 bool shows_placeholder(const Setting& setting, const ConfigImage& image) {
@@ -82,7 +82,7 @@ bool shows_placeholder(const Setting& setting, const ConfigImage& image) {
             const int value = stored_value(setting, image);
             return value < 0 || static_cast<std::size_t>(value) >= setting.choices.size();
         }
-        case Kind::number: return !fonttable::number_fits(stored_value(setting, image));
+        case Kind::number: return !record::number_fits(stored_value(setting, image));
         default: return false;
     }
 }
@@ -99,18 +99,15 @@ std::string shown_or_stored(const Setting& setting, const ConfigImage& image) {
 // ASCII their stand-ins, as on a terminal without Unicode.
 std::string shown_choice(std::string_view choice) {
     std::string text(trimmed(choice));
-    for (char& ch : text) {
-        const auto byte = static_cast<std::uint8_t>(ch);
-        if (byte < ' ') ch = console::cp437_glyph(byte).ascii;
-    }
+    for (char& ch : text) ch = record::ascii_of(ch);
     return text;
 }
 
 bool reads_as(std::string_view shown, std::string_view typed) {
     std::string a(trimmed(shown));
     std::string b(trimmed(typed));
-    shell::to_upper_ascii(a);
-    shell::to_upper_ascii(b);
+    record::to_upper_ascii(a);
+    record::to_upper_ascii(b);
     return a == b;
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/config_image.h"
+#include "record/config_image.h"
 #include "zukcnf/catalogue.h"
 
 namespace zukcfg::zukcnf {
@@ -13,26 +13,26 @@ namespace zukcfg::zukcnf {
 // The stored value of a setting that is not a text: the word or byte as
 // it is in the file (alphabet numbers 0-based), the spacing bits or the
 // justify bit.
-int stored_value(const Setting& setting, const shell::ConfigImage& image);
-void store_value(const Setting& setting, shell::ConfigImage& image, int value);
+int stored_value(const Setting& setting, const record::ConfigImage& image);
+void store_value(const Setting& setting, record::ConfigImage& image, int value);
 
 // A text as stored: the bytes before its terminator within the first
 // max_length + 1 bytes (all of them when there is no terminator there).
-std::string_view stored_text(const Setting& setting, const shell::ConfigImage& image);
-bool is_terminated(const Setting& setting, const shell::ConfigImage& image);
+std::string_view stored_text(const Setting& setting, const record::ConfigImage& image);
+bool is_terminated(const Setting& setting, const record::ConfigImage& image);
 
 // What the screens show, as printable text with the padding trimmed: a
 // list's text (a placeholder of '?' for a value outside the list; the
 // direction's triangles as '<' and '>'), an alphabet number one higher,
 // a text's first max_length characters.
-std::string shown_text(const Setting& setting, const shell::ConfigImage& image);
+std::string shown_text(const Setting& setting, const record::ConfigImage& image);
 
 // Whether the screens show a placeholder of '?' for the stored value.
-bool shows_placeholder(const Setting& setting, const shell::ConfigImage& image);
+bool shows_placeholder(const Setting& setting, const record::ConfigImage& image);
 
 // The shown text, and where that is a placeholder the stored value in
 // brackets ("?? [200]").
-std::string shown_or_stored(const Setting& setting, const shell::ConfigImage& image);
+std::string shown_or_stored(const Setting& setting, const record::ConfigImage& image);
 
 // One text of a choice list as shown_text shows it.
 std::string shown_choice(std::string_view choice);
@@ -44,7 +44,7 @@ bool reads_as(std::string_view shown, std::string_view typed);
 // A setting for people: a text in double quotes, anything else as shown,
 // followed by the stored value in brackets when that reads differently
 // ("LPT2 [1]", "Yes [0]", "2").
-std::string describe(const Setting& setting, const shell::ConfigImage& image);
+std::string describe(const Setting& setting, const record::ConfigImage& image);
 
 // Without the blanks at either end.
 std::string_view trimmed(std::string_view text);

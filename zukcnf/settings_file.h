@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "shell/config_image.h"
-#include "shell/file_ops.h"
+#include "record/config_image.h"
+#include "record/file_ops.h"
 
 namespace zukcfg::zukcnf {
 
@@ -14,7 +14,7 @@ namespace zukcfg::zukcnf {
 // commands report and keep it); nullopt, with the reason in why, when the
 // file cannot be read or is no settings file. The name is found whatever
 // its case.
-std::optional<shell::ConfigImage> read_settings_file(const std::string& name,
-                                                     shell::FileOps& ops, std::string& why);
+std::optional<record::ConfigImage> read_settings_file(const std::string& name,
+                                                     record::FileOps& ops, std::string& why);
 
 }  // namespace zukcfg::zukcnf

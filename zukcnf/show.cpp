@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "fonttable/layout.h"
-#include "fonttable/table_state.h"
-#include "shell/config_image.h"
+#include "record/config_image.h"
+#include "record/in_use.h"
+#include "record/table_rows.h"
 #include "zukcnf/catalogue.h"
 #include "zukcnf/commands.h"
 #include "zukcnf/setting_value.h"
@@ -15,13 +15,13 @@
 namespace zukcfg::zukcnf {
 namespace {
 
-using shell::ConfigImage;
-namespace table_row = fonttable::table_row;
+using record::ConfigImage;
+namespace table_row = record::table_row;
 
 constexpr std::size_t name_width = 23;
 constexpr std::size_t row_label_width = 15;
-// As on the screen: eight cells and the frame bar.
-constexpr std::size_t cell_pitch = fonttable::column_pitch;
+// As on the screen: a name of eight characters and the frame bar.
+constexpr std::size_t cell_pitch = record::font_name_length + 1;
 
 std::string padded(std::string text, std::size_t width) {
     if (text.size() < width) text.resize(width, ' ');
@@ -56,9 +56,9 @@ std::string cell(const Setting& setting, const ConfigImage& image) {
 // F1..Fn as the table heads its columns; the alphabets it does not show
 // are listed too, headed "(hidden)".
 std::string column_heads(const ConfigImage& image) {
-    const int last_shown = fonttable::last_shown_alphabet(image);
+    const int last_shown = record::last_shown_alphabet(image);
     std::string heads;
-    for (int a = 0; a < shell::layout::alphabet_count; ++a) {
+    for (int a = 0; a < record::layout::alphabet_count; ++a) {
         heads += padded(a <= last_shown ? "F" + std::to_string(a + 1) : "(hidden)", cell_pitch);
     }
     return heads;
@@ -72,9 +72,9 @@ void show_grid(std::ostream& out, std::string_view indent, int first_row, int la
     put_line(out, std::string(indent) + padded("", row_label_width) + column_heads(image));
     for (int row = first_row; row <= last_row; ++row) {
         std::string line = std::string(indent) +
-                           padded(std::string(fonttable::font_table_layout[row].label),
+                           padded(std::string(record::table_row_labels[static_cast<std::size_t>(row)]),
                                   row_label_width);
-        for (int a = 0; a < shell::layout::alphabet_count; ++a) line += cell(cell_of(row, a), image);
+        for (int a = 0; a < record::layout::alphabet_count; ++a) line += cell(cell_of(row, a), image);
         put_line(out, line);
     }
 }
@@ -87,7 +87,7 @@ void show_font_table(std::ostream& out, const ConfigImage& image) {
               [](int row, int a) -> const Setting& { return alphabet_setting(a, row); });
     for (const std::string_view name : {"printer_index", "pft_directory"}) {
         const Setting& setting = setting_at(name);
-        put_line(out, "  " + std::string(fonttable::font_table_layout[setting.table_row].label) +
+        put_line(out, "  " + std::string(record::table_row_labels[static_cast<std::size_t>(setting.table_row)]) +
                           " " + describe(setting, image));
     }
 }
@@ -114,7 +114,7 @@ void show_printer_sets(std::ostream& out, const ConfigImage& image, bool all_pri
     out << "Printer Font Sets\n";
     const Setting& printer_index = setting_at("printer_index");
     bool any = false;
-    for (int p = 0; p < shell::layout::printer_count; ++p) {
+    for (int p = 0; p < record::layout::printer_count; ++p) {
         if (!all_printers && set_is_empty(image, p)) continue;
         any = true;
         const bool selected = stored_value(printer_index, image) == p;

@@ -6,7 +6,7 @@ namespace zukcfg::fonttable {
 namespace {
 
 using namespace screen;
-using namespace shell;
+using namespace record;
 using testing::FontTableTest;
 using testing::padded;
 
@@ -32,9 +32,9 @@ TEST_F(CellEditors, ASpacingAbove127CannotBeLeft) {
     EXPECT_EQ(video().bells(), 1u);
     EXPECT_EQ(image().byte(general::spacing_justify(1)), 0x82);
     // Still in the spacing field, on its first digit.
-    EXPECT_EQ(video().cursor_column(), cell_position(table_row::spacing, 1).column + 3);
+    EXPECT_EQ(video().cursor_column(), cell_position(1, table_row::spacing).column + 3);
     EXPECT_EQ(video().cursor_row(), 8);
-    EXPECT_EQ(reversed_cells(), (std::vector<Cursor>{{table_row::spacing, 1}}));
+    EXPECT_EQ(reversed_cells(), (std::vector<Cursor>{{1, table_row::spacing}}));
 }
 
 TEST_F(CellEditors, EveryKeyIsCheckedAndAValidSpacingKeepsTheJustifyBit) {
@@ -50,7 +50,7 @@ TEST_F(CellEditors, EveryKeyIsCheckedAndAValidSpacingKeepsTheJustifyBit) {
         EXPECT_EQ(image().byte(general::spacing_justify(1)), 0x80 | 12) << leaving;
         EXPECT_EQ(cell(table_row::spacing, 1), "   12   ");
         EXPECT_EQ(row(24), padded(""));
-        EXPECT_EQ(reversed_cells(), (std::vector<Cursor>{{table_row::justify, 1}}));
+        EXPECT_EQ(reversed_cells(), (std::vector<Cursor>{{1, table_row::justify}}));
     }
 }
 

@@ -8,7 +8,7 @@ namespace zukcfg::fonttable {
 namespace {
 
 using namespace screen;
-using namespace shell;
+using namespace record;
 using testing::FontTableTest;
 using testing::padded;
 
@@ -34,18 +34,18 @@ TEST_F(AlphabetNumbers, LeavingACellChecksEveryShownNumber) {
     };
     const key_code del = KEY_DEL;
     const Case cases[] = {
-        {"17 and Down", 4, {'1', '7', KEY_DOWN}, range_message, {1, 0}, "   17   ", 16},
-        {"emptied and Enter", 4, {del, del, KEY_ENTER}, range_message, {1, 0}, "   0    ", -1},
-        {"a duplicate and Up", 4, {'2', KEY_UP}, unique_message, {1, 0}, "   2    ", 1},
-        {"a duplicate and Esc", 4, {'2', KEY_ESC}, unique_message, {1, 0}, "   2    ", 1},
+        {"17 and Down", 4, {'1', '7', KEY_DOWN}, range_message, {0, 1}, "   17   ", 16},
+        {"emptied and Enter", 4, {del, del, KEY_ENTER}, range_message, {0, 1}, "   0    ", -1},
+        {"a duplicate and Up", 4, {'2', KEY_UP}, unique_message, {0, 1}, "   2    ", 1},
+        {"a duplicate and Esc", 4, {'2', KEY_ESC}, unique_message, {0, 1}, "   2    ", 1},
         {"Tab skips the checks", 4, {'2', KEY_TAB}, no_message, {1, 1}, "   2    ", 1, 0},
-        {"Left skips the checks", 4, {'0', KEY_HOME, KEY_LEFT}, no_message, {1, 4}, "   0    ", -1, 0},
+        {"Left skips the checks", 4, {'0', KEY_HOME, KEY_LEFT}, no_message, {4, 1}, "   0    ", -1, 0},
         {"and the next vertical key checks", 4, {'2', KEY_TAB, KEY_DOWN}, unique_message, {1, 1},
          "   2    ", 1},
         {"a corrected number is taken", 4, {'1', '7', KEY_DOWN, del, '6', KEY_DOWN}, no_message,
-         {2, 0}, "   6    ", 5, 1},
-        {"16 is the highest", 4, {'1', '6', KEY_DOWN}, no_message, {2, 0}, "   16   ", 15, 0},
-        {"an alphabet beyond n may share it", 1, {'3', KEY_DOWN}, no_message, {2, 0}, "   3    ", 2, 0},
+         {0, 2}, "   6    ", 5, 1},
+        {"16 is the highest", 4, {'1', '6', KEY_DOWN}, no_message, {0, 2}, "   16   ", 15, 0},
+        {"an alphabet beyond n may share it", 1, {'3', KEY_DOWN}, no_message, {0, 2}, "   3    ", 2, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -116,8 +116,8 @@ TEST_F(ColumnExchange, TheMarkStaysOnItsScreenColumn) {
     press({KEY_TAB, KEY_ALT_F1, KEY_TAB, KEY_TAB, KEY_ALT_F3, KEY_PGDN});
     run_until_keys_run_out();
     std::vector<Cursor> marked;
-    for (int r = 0; r <= 13; ++r) marked.push_back({r, 1});
-    marked.push_back({13, 3});  // the cursor
+    for (int r = 0; r <= 13; ++r) marked.push_back({1, r});
+    marked.push_back({3, 13});  // the cursor
     std::ranges::sort(marked, {}, [](Cursor c) { return std::pair(c.row, c.column); });
     EXPECT_EQ(reversed_cells(), marked);
     EXPECT_EQ(cell(table_row::name, 1), "NAME3   ");
@@ -144,8 +144,8 @@ TEST_F(ColumnMark, UnmarkRestoresExactlyTheFourteenCells) {
 TEST_F(ColumnMark, AMarkedColumnIsItsCellsInReverseVideo) {
     screen_after({KEY_TAB, KEY_ALT_F1, KEY_UP, KEY_UP});
     std::vector<Cursor> marked;
-    for (int r = 0; r <= 13; ++r) marked.push_back({r, 1});
-    marked.push_back({table_row::printer, 0});
+    for (int r = 0; r <= 13; ++r) marked.push_back({1, r});
+    marked.push_back({0, table_row::printer});
     EXPECT_EQ(reversed_cells(), marked);
     EXPECT_EQ(cells_not_normal(), 14 * 8 + 17);
 }

@@ -10,7 +10,7 @@ namespace zukcfg::fonttable {
 namespace {
 
 using namespace screen;
-using namespace shell;
+using namespace record;
 using testing::FontTableTest;
 using testing::padded;
 

@@ -6,7 +6,7 @@
 namespace zukcfg::fonttable {
 namespace {
 
-using namespace shell;
+using namespace record;
 using testing::FontTableTest;
 using testing::padded;
 
@@ -56,9 +56,10 @@ TEST_F(Drawing, HeadingLabelsAndTheTwoSingleRows) {
                              "ZUK 3.2 Font Assignment Table"));
     EXPECT_EQ(row(2),
               "Use +, -, and Arrow Keys to select and edit options. ESC to return to Main Menu.");
-    for (const TableRow& r : font_table_layout) {
-        EXPECT_EQ(text_at(r.label_column, r.screen_row, static_cast<int>(r.label.size())),
-                  r.label);
+    for (int row_index = 0; row_index < table_row::count; ++row_index) {
+        const TableRow& r = font_table_layout[static_cast<std::size_t>(row_index)];
+        const std::string_view label = table_row_labels[static_cast<std::size_t>(row_index)];
+        EXPECT_EQ(text_at(r.label_column, r.screen_row, static_cast<int>(label.size())), label);
     }
     EXPECT_EQ(row(22), padded("Printer       : Epson LQ / NEC P5"));
     EXPECT_EQ(row(23), padded("PFT Directory : C:\\PFT"));
@@ -101,7 +102,7 @@ TEST_F(Drawing, CellValuesAreRenderedAsTheRecordHoldsThem) {
 TEST_F(Drawing, ColumnRedrawBlanksOldValuesAndKeepsReverseVideo) {
     set_text(alphabet::name(2), "LONGNAME");
     draw_font_table(session);
-    const ScreenPoint at = cell_position(table_row::name, 2);
+    const ScreenPoint at = cell_position(2, table_row::name);
     screen::set_cursor(screen, at.column, at.row);
     screen::reverse_cells(screen, 8);
     set_text(alphabet::name(2), "AB");

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "fonttable/font_table_screen.h"
-#include "fonttable/working_copies.h"
+#include "record/working_copies.h"
 
 namespace zukcfg::fonttable::testing {
 
-using namespace shell;
+using namespace record;
 
 void FontTableTest::SetUp() {
     reset_config(image());
@@ -59,12 +59,12 @@ ConfigImage FontTableTest::with_working_copies_of(int printer, int last_alphabet
 }
 
 std::string FontTableTest::cell(int row, int alphabet) const {
-    const ScreenPoint at = cell_position(row, alphabet);
+    const ScreenPoint at = cell_position(alphabet, row);
     return text_at(at.column, at.row, font_table_layout[static_cast<std::size_t>(row)].cell_width);
 }
 
 std::uint8_t FontTableTest::cell_attr(int row, int alphabet) const {
-    const ScreenPoint at = cell_position(row, alphabet);
+    const ScreenPoint at = cell_position(alphabet, row);
     return attr_at(at.column, at.row);
 }
 
@@ -73,7 +73,7 @@ std::vector<Cursor> FontTableTest::reversed_cells(int last_alphabet) const {
     for (int row = 0; row < table_row::count; ++row) {
         const int columns = row <= table_row::last_printer_font ? last_alphabet : 0;
         for (int a = 0; a <= columns; ++a) {
-            if (cell_attr(row, a) == 0x70) found.push_back({row, a});
+            if (cell_attr(row, a) == 0x70) found.push_back({a, row});
         }
     }
     return found;

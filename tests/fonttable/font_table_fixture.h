@@ -9,7 +9,7 @@
 
 #include "fonttable/layout.h"
 #include "fonttable/navigation.h"
-#include "shell/config_image.h"
+#include "record/config_image.h"
 #include "support/screen_fixture.h"
 
 namespace zukcfg::fonttable {
@@ -24,7 +24,7 @@ class FontTableTest : public zukcfg::testing::ScreenTest {
 protected:
     void SetUp() override;
 
-    shell::ConfigImage& image() { return session.config_image; }
+    record::ConfigImage& image() { return session.config_image; }
     void press(const std::vector<screen::key_code>& codes);
 
     // The keys given must end the table (with Esc).
@@ -40,7 +40,7 @@ protected:
     void fill_distinct_record();
 
     // The working copies as the table loads them on entry from printer p.
-    shell::ConfigImage with_working_copies_of(int printer, int last_alphabet) const;
+    record::ConfigImage with_working_copies_of(int printer, int last_alphabet) const;
 
     [[nodiscard]] std::string cell(int row, int alphabet) const;
     [[nodiscard]] std::uint8_t cell_attr(int row, int alphabet) const;
@@ -51,8 +51,8 @@ protected:
     [[nodiscard]] int cells_not_normal() const;
 
     [[nodiscard]] std::string printer_font(int printer, int alphabet, int k) const;
-    [[nodiscard]] std::string text(shell::TextField field) const;
-    void set_text(shell::TextField field, std::string_view text);
+    [[nodiscard]] std::string text(record::TextField field) const;
+    void set_text(record::TextField field, std::string_view text);
 };
 
 std::string padded(std::string text, std::size_t width = 80);

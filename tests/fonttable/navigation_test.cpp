@@ -6,7 +6,7 @@ namespace zukcfg::fonttable {
 namespace {
 
 using namespace screen;
-using namespace shell;
+using namespace record;
 using testing::FontTableTest;
 
 class Navigation : public FontTableTest {
@@ -35,27 +35,27 @@ TEST_F(Navigation, KeysMoveTheHighlightWithTheirWrapArounds) {
     const Case cases[] = {
         {"first pass", 4, {}, {0, 0}},
         {"Home from row 5 column 3", 4, {down, down, down, down, down, tab, tab, tab, KEY_HOME},
-         {0, 3}},
+         {3, 0}},
         {"Home again", 4,
          {down, down, down, down, down, tab, tab, tab, KEY_HOME, KEY_HOME}, {0, 0}},
-        {"PgDn from row 2 column 1", 4, {down, down, tab, KEY_PGDN}, {13, 1}},
-        {"PgDn again", 4, {down, down, tab, KEY_PGDN, KEY_PGDN}, {13, 4}},
-        {"Up on row 0", 4, {tab, tab, KEY_UP}, {15, 0}},  // one cell for all columns
-        {"Down on row 15", 4, {tab, tab, KEY_UP, down}, {0, 2}},
+        {"PgDn from row 2 column 1", 4, {down, down, tab, KEY_PGDN}, {1, 13}},
+        {"PgDn again", 4, {down, down, tab, KEY_PGDN, KEY_PGDN}, {4, 13}},
+        {"Up on row 0", 4, {tab, tab, KEY_UP}, {0, 15}},  // one cell for all columns
+        {"Down on row 15", 4, {tab, tab, KEY_UP, down}, {2, 0}},
         {"Enter on row 15", 4, {KEY_END, KEY_ENTER}, {0, 0}},
-        {"Enter is next row", 4, {KEY_ENTER, KEY_ENTER}, {2, 0}},
+        {"Enter is next row", 4, {KEY_ENTER, KEY_ENTER}, {0, 2}},
         {"PgUp", 4, {down, down, down, KEY_PGUP}, {0, 0}},
-        {"Left on column 0", 4, {KEY_LEFT}, {0, 4}},
+        {"Left on column 0", 4, {KEY_LEFT}, {4, 0}},
         {"Right on column n", 4, {tab, tab, tab, tab, KEY_RIGHT}, {0, 0}},
         {"Tab on column n", 4, {KEY_LEFT, tab}, {0, 0}},
         {"one alphabet: Right", 0, {KEY_RIGHT}, {0, 0}},
         {"one alphabet: Left", 0, {KEY_LEFT}, {0, 0}},
-        {"one alphabet: PgDn twice", 0, {KEY_PGDN, KEY_PGDN}, {13, 0}},
-        {"a letter on the Printer row", 4, {KEY_UP, KEY_UP, 'x'}, {14, 0}},
+        {"one alphabet: PgDn twice", 0, {KEY_PGDN, KEY_PGDN}, {0, 13}},
+        {"a letter on the Printer row", 4, {KEY_UP, KEY_UP, 'x'}, {0, 14}},
         {"Right on the Printer row keeps the highlight", 4, {KEY_UP, KEY_UP, KEY_RIGHT},
-         {14, 0}},
-        {"then Up lands in the new column", 4, {KEY_UP, KEY_UP, KEY_RIGHT, KEY_UP}, {13, 1}},
-        {"column keys on the PFT row", 4, {KEY_UP, tab, tab, KEY_DOWN}, {0, 2}},
+         {0, 14}},
+        {"then Up lands in the new column", 4, {KEY_UP, KEY_UP, KEY_RIGHT, KEY_UP}, {1, 13}},
+        {"column keys on the PFT row", 4, {KEY_UP, tab, tab, KEY_DOWN}, {2, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

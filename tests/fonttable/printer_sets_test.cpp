@@ -4,13 +4,13 @@
 #include <numeric>
 
 #include "font_table_fixture.h"
-#include "options/choice_lists.h"
+#include "record/choice_lists.h"
 
 namespace zukcfg::fonttable {
 namespace {
 
 using namespace screen;
-using namespace shell;
+using namespace record;
 using testing::FontTableTest;
 using testing::padded;
 
@@ -55,7 +55,7 @@ TEST_F(PrinterStepping, KeysStepThroughTheElevenPrintersWrappingRound) {
         run_until_keys_run_out();
         const std::string to = std::to_string(c.to);
         EXPECT_EQ(image().word(general::printer_index), c.to) << c.from;
-        EXPECT_EQ(text_at(16, 22, 17), options::printer_names[static_cast<std::size_t>(c.to)]);
+        EXPECT_EQ(text_at(16, 22, 17), record::printer_names[static_cast<std::size_t>(c.to)]);
         EXPECT_EQ(cell(table_row::first_printer_font, 3), "P" + to + "A3F0" + (c.to < 10 ? "  " : " "));
         EXPECT_EQ(row(23), padded("PFT Directory : DIR" + to));
     }
@@ -112,7 +112,7 @@ TEST_F(CopyMode, CopiesTheShownAlphabetsAndTheDirectoryOntoTheDestination) {
     EXPECT_EQ(font_set(2), source);
     EXPECT_EQ(image().word(general::printer_index), 4);
     EXPECT_EQ(row(22), padded("Printer       : C.Itoh DD        "));
-    EXPECT_EQ(reversed_cells(), (std::vector<Cursor>{{table_row::printer, 0}}));
+    EXPECT_EQ(reversed_cells(), (std::vector<Cursor>{{0, table_row::printer}}));
     EXPECT_EQ(cells_not_normal(), 17);
     EXPECT_EQ(cell(table_row::first_printer_font, 0), "P2A0F0  ");
     EXPECT_EQ(row(23), padded("PFT Directory : DIR2"));

@@ -14,7 +14,7 @@ namespace zukcfg::options {
 namespace {
 
 using namespace screen;
-namespace general = shell::general;
+namespace general = record::general;
 
 constexpr int mark_column = 58;
 constexpr int value_column = 60;
@@ -38,7 +38,7 @@ bool is_fixed_text(const console::TextMode& video, int column, int row) {
 class ColorScreen : public testing::ScreenTest {
 protected:
     void SetUp() override {
-        shell::reset_config(session.config_image);
+        record::reset_config(session.config_image);
         session.output_name = "A.CNF";
     }
     void run_until_keys_run_out() {
@@ -87,7 +87,7 @@ protected:
     // The items whose row shows the focus mark.
     [[nodiscard]] std::vector<int> marked() const {
         std::vector<int> items;
-        for (int item = 0; item < color_item_count; ++item) {
+        for (int item = 0; item < record::color_item_count; ++item) {
             if (text_at(mark_column, color_field(item).value_row, 1) == "\x10") items.push_back(item);
         }
         return items;
@@ -123,8 +123,8 @@ TEST_F(ColorScreen, DrawsEveryTextAndEachNameInItsOwnColour) {
     };
     for (int r = 0; r < 25; ++r) EXPECT_EQ(row(r), expected[r]) << "row " << r;
 
-    const std::uint8_t name_attrs[color_item_count] = {7, 6, 12, 8, 2, 7, 4, 3, 7};
-    for (int item = 0; item < color_item_count; ++item) {
+    const std::uint8_t name_attrs[record::color_item_count] = {7, 6, 12, 8, 2, 7, 4, 3, 7};
+    for (int item = 0; item < record::color_item_count; ++item) {
         const int width = item == 0 ? 7 : 14;
         const std::string name = text_at(value_column, color_field(item).value_row, width);
         EXPECT_TRUE(value_in(item, name, name_attrs[item])) << "item " << item;
@@ -163,8 +163,8 @@ TEST_F(ColorScreen, BackgroundStepsRepaintTheFixedTextsOnlyOntoOrOffLightGrey) {
             if (waits == 1) smudge_fixed_texts();
         });
         Screen watched_screen(console.text_mode(), watched);
-        shell::Session watched_session(watched_screen);
-        shell::reset_config(watched_session.config_image);
+        session::Session watched_session(watched_screen);
+        record::reset_config(watched_session.config_image);
         watched_session.config_image.set_word(general::background_color,
                                               static_cast<std::int16_t>(c.from));
         keys({KEY_END, c.key, KEY_ESC});
@@ -173,7 +173,7 @@ TEST_F(ColorScreen, BackgroundStepsRepaintTheFixedTextsOnlyOntoOrOffLightGrey) {
         EXPECT_EQ(watched_session.config_image.word(general::background_color), c.to);
         EXPECT_EQ(video().palette_register(0), c.palette);
         EXPECT_TRUE(fixed_texts_in(c.fixed == untouched ? smudge : c.fixed));
-        EXPECT_EQ(text_at(value_column, 24, 14), background_color_names[c.to]);
+        EXPECT_EQ(text_at(value_column, 24, 14), record::background_color_names[c.to]);
         EXPECT_EQ(attr_at(value_column, 24), 7);
         EXPECT_TRUE(marked().empty());
     }
@@ -188,7 +188,7 @@ TEST_F(ColorScreen, ForegroundStepsWriteTheNameInItsColour) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "item " << c.item << " from " << c.from);
-        shell::reset_config(session.config_image);
+        record::reset_config(session.config_image);
         set(c.item, c.from);
         down_to(c.item);
         keys({c.key, KEY_ESC});
@@ -224,7 +224,7 @@ TEST_F(ColorScreen, TheFocusMarkMovesWrapsAndIsBlankedBehind) {
 TEST_F(ColorScreen, KeysOtherThanStepsAndMovesAreIgnored) {
     run_until_keys_run_out();
     const auto untouched = video().cells();
-    const shell::ConfigImage record = session.config_image;
+    const record::ConfigImage record = session.config_image;
     const key_code ignored[] = {KEY_F10, KEY_TAB, KEY_LEFT, KEY_RIGHT, KEY_PGUP,
                                 KEY_PGDN, KEY_F1, KEY_F2, KEY_ALT_F1, KEY_ALT_F2,
                                 KEY_ALT_F3, KEY_ALT_F4, 'a', '7'};
@@ -232,7 +232,7 @@ TEST_F(ColorScreen, KeysOtherThanStepsAndMovesAreIgnored) {
         SCOPED_TRACE(key);
         keys({key});
         run_until_keys_run_out();
-        EXPECT_EQ(session.last_key, key);
+        EXPECT_EQ(console.keys_left(), 0U) << "the key was read";
         EXPECT_TRUE(video().cells() == untouched);
         EXPECT_EQ(session.config_image, record);
     }

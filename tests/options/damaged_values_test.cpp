@@ -16,15 +16,15 @@ namespace zukcfg::options {
 namespace {
 
 using namespace screen;
-namespace general = shell::general;
+namespace general = record::general;
 
 class DamagedValues : public testing::ScreenTest {
 protected:
     void SetUp() override {
-        shell::reset_config(record());
+        record::reset_config(record());
         session.output_name = "A.CNF";
     }
-    shell::ConfigImage& record() { return session.config_image; }
+    record::ConfigImage& record() { return session.config_image; }
     void fill_font_directory(char ch) {
         auto directory = record().text(general::font_directory);
         std::fill(directory.begin(), directory.end(), ch);  // no terminator
@@ -82,7 +82,7 @@ TEST_F(DamagedValues, TheColourScreenShowsPlaceholdersInGreyOnBlack) {
 
 TEST_F(DamagedValues, ValuesTheUserDoesNotStepStayAsLoaded) {
     session.config_image = testing::image_of(testing::busy_record());
-    const shell::ConfigImage loaded = session.config_image;
+    const record::ConfigImage loaded = session.config_image;
     // Through every item of both screens and back out.
     for (int i = 0; i < 10; ++i) keys({KEY_DOWN});
     keys({KEY_F10});
@@ -93,7 +93,7 @@ TEST_F(DamagedValues, ValuesTheUserDoesNotStepStayAsLoaded) {
 }
 
 TEST_F(DamagedValues, AStepFromAPlaceholderGoesToTheFirstOrLastChoice) {
-    struct Case { int downs; shell::WordField field; std::int16_t damaged; key_code key;
+    struct Case { int downs; record::WordField field; std::int16_t damaged; key_code key;
                   std::int16_t stepped; std::string_view shown; };
     const Case cases[] = {
         {1, general::screen_columns, 3, '+', 0, "80 + 40"},
@@ -103,7 +103,7 @@ TEST_F(DamagedValues, AStepFromAPlaceholderGoesToTheFirstOrLastChoice) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field.offset);
-        shell::reset_config(record());
+        record::reset_config(record());
         record().set_word(c.field, c.damaged);
         for (int i = 0; i < c.downs; ++i) keys({KEY_DOWN});
         keys({c.key, KEY_TAB});  // stored as the selection ends
@@ -132,7 +132,7 @@ TEST_F(DamagedValues, AColourStepFromAPlaceholderShowsAndPreviewsTheNewValue) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "item " << c.item << " from " << c.damaged);
-        shell::reset_config(record());
+        record::reset_config(record());
         record().set_word(general::color(c.item), c.damaged);
         for (int i = 0; i < c.item; ++i) keys({KEY_DOWN});
         keys({c.key, KEY_ESC});
@@ -153,9 +153,9 @@ TEST_F(DamagedValues, AnUnterminatedDirectoryIsNeverWrittenPastItsField) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.insert_mode);
-        shell::reset_config(record());
+        record::reset_config(record());
         fill_font_directory('x');
-        shell::ConfigImage expected = record();
+        record::ConfigImage expected = record();
         screen.editor_insert_mode = c.insert_mode;
         for (const key_code key : c.keys) keys({key});
         run_general_screen(session);

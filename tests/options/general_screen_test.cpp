@@ -12,7 +12,7 @@ namespace zukcfg::options {
 namespace {
 
 using namespace screen;
-namespace general = shell::general;
+namespace general = record::general;
 
 constexpr std::uint8_t reversed = 0x70;
 
@@ -26,7 +26,7 @@ std::string line(std::initializer_list<std::pair<int, std::string_view>> texts) 
 class GeneralScreen : public testing::ScreenTest {
 protected:
     void SetUp() override {
-        shell::reset_config(session.config_image);
+        record::reset_config(session.config_image);
         session.output_name = "A.CNF";
     }
     void run_until_keys_run_out() {
@@ -35,7 +35,7 @@ protected:
     // The items whose value area starts in reverse video.
     [[nodiscard]] std::vector<int> highlighted() const {
         std::vector<int> items;
-        for (int item = 0; item < general_item_count; ++item) {
+        for (int item = 0; item < record::general_item_count; ++item) {
             const option_field& field = general_field(item);
             if (attr_at(field.value_column, field.value_row) == reversed) items.push_back(item);
         }
@@ -136,7 +136,7 @@ TEST_F(GeneralScreen, KeysThatEndASelectionButMoveNothingKeepTheFocus) {
         EXPECT_EQ(focus(), 1);
         EXPECT_EQ(attr_at(66, 8), reversed);  // all seven cells of "80 + 40"
         EXPECT_EQ(attr_at(67, 8), 0x07);
-        EXPECT_EQ(session.last_key, key);
+        EXPECT_EQ(console.keys_left(), 0U) << "the key was read";
     }
 }
 
@@ -180,12 +180,12 @@ TEST_F(GeneralScreen, CharactersAboveAsciiActAsNoKey) {
 }
 
 TEST_F(GeneralScreen, EscRightAfterAStepStoresItAndLeavesNoHighlight) {
-    const shell::ConfigImage before = session.config_image;
+    const record::ConfigImage before = session.config_image;
     keys({KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, '+', KEY_ESC});
     run_general_screen(session);
     EXPECT_EQ(text_at(60, 18, 4), "LPT2");
     EXPECT_TRUE(all_cells_plain());
-    shell::ConfigImage expected = before;
+    record::ConfigImage expected = before;
     expected.all()[101] = 1;  // printer_port
     EXPECT_EQ(session.config_image, expected);
 }
@@ -199,8 +199,8 @@ TEST_F(GeneralScreen, ListItemsStoreWordsAndBytesWhereTheyBelong) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.offset);
-        shell::reset_config(session.config_image);
-        shell::ConfigImage expected = session.config_image;
+        record::reset_config(session.config_image);
+        record::ConfigImage expected = session.config_image;
         expected.all()[c.offset] = c.stored;
         for (int i = 0; i < c.downs; ++i) keys({KEY_DOWN});
         keys({'-', KEY_ESC});

@@ -12,6 +12,7 @@ namespace zukcfg::options {
 namespace {
 
 using namespace screen;
+using namespace record;
 
 constexpr int value_column = 60;
 constexpr int value_row = 18;
@@ -20,13 +21,13 @@ class ListSelector : public testing::ScreenTest {
 protected:
     // Writes what the caller would have drawn at the value's place, then
     // runs the selector to its ending key.
-    int select(choice_list choices, int value, std::string_view drawn) {
+    Selection select(choice_list choices, int value, std::string_view drawn) {
         set_cursor(screen, value_column, value_row);
         put_text(screen, drawn);
-        return select_from_list(session, choices, value,
+        return select_from_list(screen, choices, value,
                                 static_cast<int>(choices.size()) - 1, value_column, value_row);
     }
-    int select(choice_list choices, int value) {
+    Selection select(choice_list choices, int value) {
         return select(choices, value, choices[static_cast<std::size_t>(value)]);
     }
 };
@@ -40,23 +41,25 @@ TEST_F(ListSelector, StepsWrapAtBothEnds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "from " << c.value << " key " << c.key);
         keys({c.key, KEY_DOWN});
-        EXPECT_EQ(select(port_list, c.value), c.index);
+        const Selection chosen = select(port_list, c.value);
+        EXPECT_EQ(chosen.index, c.index);
         EXPECT_EQ(text_at(value_column, value_row, 4), c.shown);
-        EXPECT_EQ(session.last_key, KEY_DOWN);
+        EXPECT_EQ(chosen.key, KEY_DOWN);
     }
 }
 
 TEST_F(ListSelector, AListOfOneTextStaysOnIt) {
     constexpr std::array<std::string_view, 1> only = {"Solo"};
     keys({'+', ' ', '-', KEY_ENTER});
-    EXPECT_EQ(select(only, 0, "xxxx"), 0);
+    EXPECT_EQ(select(only, 0, "xxxx").index, 0);
     EXPECT_EQ(text_at(value_column, value_row, 4), "Solo");
 }
 
 TEST_F(ListSelector, EscReturnsTheIndexShownNotTheStartingOne) {
     keys({'+', '+', KEY_ESC});
-    EXPECT_EQ(select(port_list, 0), 2);
-    EXPECT_EQ(session.last_key, KEY_ESC);
+    const Selection chosen = select(port_list, 0);
+    EXPECT_EQ(chosen.index, 2);
+    EXPECT_EQ(chosen.key, KEY_ESC);
 }
 
 TEST_F(ListSelector, WaitsOnTheValuesFirstCell) {
@@ -74,8 +77,9 @@ TEST_F(ListSelector, EveryEndingKeyAtOnceReturnsTheValueAndRewritesNothing) {
     for (const key_code key : ending) {
         SCOPED_TRACE(key);
         keys({key});
-        EXPECT_EQ(select(port_list, 1, "----"), 1);
-        EXPECT_EQ(session.last_key, key);
+        const Selection chosen = select(port_list, 1, "----");
+        EXPECT_EQ(chosen.index, 1);
+        EXPECT_EQ(chosen.key, key);
         EXPECT_EQ(text_at(value_column, value_row, 4), "----");
     }
 }
@@ -88,8 +92,9 @@ TEST_F(ListSelector, OtherKeysAreIgnoredAndChangeNothingOnTheScreen) {
     for (const key_code key : ignored) {
         SCOPED_TRACE(key);
         keys({key, KEY_ENTER});
-        EXPECT_EQ(select(port_list, 1, "----"), 1);
-        EXPECT_EQ(session.last_key, KEY_ENTER);
+        const Selection chosen = select(port_list, 1, "----");
+        EXPECT_EQ(chosen.index, 1);
+        EXPECT_EQ(chosen.key, KEY_ENTER);
         EXPECT_EQ(row(value_row), std::string(value_column, ' ') + "----" + std::string(16, ' '));
     }
 }
@@ -100,7 +105,7 @@ TEST_F(ListSelector, NewTextsKeepTheHighlightAndTheBeepListsFourthCell) {
     set_cursor(screen, value_column, value_row);
     reverse_cells(screen, 3);
     keys({'+', KEY_UP});
-    EXPECT_EQ(select_from_list(session, beep_list, 0, 1, value_column, value_row), 1);
+    EXPECT_EQ(select_from_list(screen, beep_list, 0, 1, value_column, value_row).index, 1);
     EXPECT_EQ(text_at(value_column, value_row, 4), "No  ");
     EXPECT_EQ(attr_at(value_column + 2, value_row), 0x70);
     EXPECT_EQ(attr_at(value_column + 3, value_row), 0x07);

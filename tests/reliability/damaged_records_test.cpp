@@ -63,7 +63,7 @@ protected:
         first_drawn.try_emplace(shown_screen(keys.text_mode()), keys.text_mode());
     }};
     WatchedHost host{console};
-    shell::FileOps ops;
+    record::FileOps ops;
     std::ostringstream out;
 };
 

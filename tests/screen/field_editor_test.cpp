@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "record/char_rules.h"
 #include "screen/paint.h"
 #include "screen/video.h"
 #include "support/screen_fixture.h"
@@ -17,6 +18,9 @@ namespace zukcfg::screen {
 namespace {
 
 using namespace std::string_view_literals;
+using record::digits_rule;
+using record::file_name_rule;
+using record::path_rule;
 
 constexpr int field_column = 10;
 constexpr int field_row = 5;
@@ -288,17 +292,6 @@ TEST_F(FieldEditor, RulesRefuseTheirCharactersSilently) {
             EXPECT_EQ(outcome.text, ch == ' ' ? "" : std::string(1, ch)) << c.rule_name;
         }
     }
-}
-
-TEST(CharRule, TheSearchStopsAtTheFirstWordNotAboveZero) {
-    constexpr std::array<std::int16_t, 4> cut_short = {'a', -1, 'b', 0};
-    constexpr std::array<std::int16_t, 4> two_ends = {'a', 0, 'b', 0};
-    constexpr std::array<std::int16_t, 1> unterminated = {'a'};
-    EXPECT_FALSE(accepts(cut_short, 'b'));  // stopped on -1, not on the 0
-    EXPECT_FALSE(accepts(cut_short, 'z'));
-    EXPECT_TRUE(accepts(two_ends, 'b'));
-    EXPECT_FALSE(accepts(two_ends, 'a'));
-    EXPECT_FALSE(accepts(unterminated, 'z'));
 }
 
 TEST_F(FieldEditor, KeysWithoutAnActionChangeNothing) {

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "console/scripted.h"
-#include "shell/config_file.h"
+#include "record/config_file.h"
 #include "shell/run.h"
 #include "support/run_to_stream.h"
 #include "support/records.h"
@@ -20,6 +20,9 @@
 namespace zukcfg::shell {
 namespace {
 
+using record::ConfigImage;
+using record::FileOps;
+using record::save_config_file;
 using testing::busy_record;
 using testing::default_record;
 using testing::read_file;

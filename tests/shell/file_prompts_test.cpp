@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "screen/keys.h"
-#include "shell/config_image.h"
+#include "record/config_image.h"
 #include "shell/run.h"
 #include "support/run_to_stream.h"
 #include "support/records.h"
@@ -64,13 +64,12 @@ protected:
     }
 
     testing::TempDir dir;
-    FileOps ops;
+    record::FileOps ops;
 };
 
 TEST_F(FilePrompts, DrawsItsTextsWithTheInputFieldAtColumn19) {
     keys_then("ab", KEY_ESC);
     EXPECT_EQ(prompt(), std::nullopt);
-    EXPECT_EQ(session.last_key, KEY_ESC);
     EXPECT_EQ(row(1), row_with(25, title));
     EXPECT_EQ(row(5), row_with(5, no_files));
     EXPECT_EQ(row(7), row_with(5, please));
@@ -192,7 +191,7 @@ protected:
 
     testing::TempDir dir;
     testing::ScriptedHost host;
-    FileOps ops;
+    record::FileOps ops;
     std::ostringstream out;
 };
 
@@ -217,7 +216,7 @@ TEST_F(PromptedRun, ANewNameIsSavedAsANewRecordUnderTheUpperCasedName) {
     EXPECT_EQ(run_prompted(), exit_success);
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(dir.names(), std::vector<std::string>{"NEW.CNF"});
-    EXPECT_EQ(read_file("NEW.CNF").size(), record_size);
+    EXPECT_EQ(read_file("NEW.CNF").size(), record::record_size);
     EXPECT_EQ(read_file("NEW.CNF"), testing::default_record());
 }
 

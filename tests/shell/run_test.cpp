@@ -29,7 +29,7 @@ protected:
 
     testing::TempDir dir;
     ScriptedHost host;
-    FileOps ops;
+    record::FileOps ops;
     std::ostringstream out;
 };
 

@@ -5,13 +5,13 @@
 #include <span>
 #include <utility>
 
-#include "shell/config_image.h"
+#include "record/config_image.h"
 #include "support/records.h"
 
 namespace zukcfg::testing {
 namespace {
 
-using namespace shell;
+using namespace record;
 using Damage = std::function<void(ConfigImage&)>;
 
 constexpr int value_column = 60;          // of both option screens

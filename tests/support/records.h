@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/config_image.h"
+#include "record/config_image.h"
 
 namespace zukcfg::testing {
 
@@ -17,6 +17,6 @@ std::vector<std::uint8_t> busy_record();
 // A new record as the first save writes it: defaults and the header.
 std::vector<std::uint8_t> default_record();
 
-shell::ConfigImage image_of(const std::vector<std::uint8_t>& bytes);
+record::ConfigImage image_of(const std::vector<std::uint8_t>& bytes);
 
 }  // namespace zukcfg::testing

@@ -11,7 +11,7 @@
 
 namespace zukcfg::shell {
 
-inline int run(std::span<const std::string> args, ConsoleHost& host, FileOps& ops,
+inline int run(std::span<const std::string> args, ConsoleHost& host, record::FileOps& ops,
                std::ostream& out) {
     std::string message;
     const int status = run(args, host, ops, message);

@@ -12,7 +12,7 @@
 #include "console/scripted.h"
 #include "screen/keys.h"
 #include "screen/screen.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/keystrokes.h"
 #include "support/page.h"
 
@@ -36,7 +36,7 @@ protected:
 
     console::ScriptedConsole console;
     screen::Screen screen{console.text_mode(), console};
-    shell::Session session{screen};
+    session::Session session{screen};
 };
 
 }  // namespace zukcfg::testing

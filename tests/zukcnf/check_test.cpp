@@ -29,17 +29,17 @@ TEST(Findings, ANewRecordHasNone) {
 }
 
 TEST(Findings, OnlyTheShownAlphabetsNumbersAreChecked) {
-    shell::ConfigImage image = testing::saved_default();
-    image.set_word(shell::general::alphabet_count_index, 1);
-    image.set_word(shell::alphabet::number(3), 200);
-    image.set_word(shell::alphabet::number(4), 0);
+    record::ConfigImage image = testing::saved_default();
+    image.set_word(record::general::alphabet_count_index, 1);
+    image.set_word(record::alphabet::number(3), 200);
+    image.set_word(record::alphabet::number(4), 0);
     EXPECT_TRUE(findings(image).empty());
 }
 
 TEST(Findings, CharactersTheFieldWouldRefuseAreAWarning) {
-    shell::ConfigImage image = testing::saved_default();
-    std::ranges::copy(std::string_view("A:B\x01"), image.text(shell::alphabet::name(1)).begin());
-    std::ranges::copy(std::string_view("C:\\ZUK"), image.text(shell::pft_directory).begin());
+    record::ConfigImage image = testing::saved_default();
+    std::ranges::copy(std::string_view("A:B\x01"), image.text(record::alphabet::name(1)).begin());
+    std::ranges::copy(std::string_view("C:\\ZUK"), image.text(record::pft_directory).begin());
     const std::vector<Finding> found = findings(image);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].setting->name, "alphabet[1].name");
@@ -56,10 +56,10 @@ TEST_F(Check, ReportsEveryFileAndFailsOnlyForInvalidOrDamagedOnes) {
     bad_header[25] = 'x';
     std::vector<std::uint8_t> longer = zukcfg::testing::default_record();
     longer.push_back(0);
-    shell::ConfigImage clamped = testing::saved_default();
-    clamped.set_word(shell::general::cga_color, 7);
-    shell::ConfigImage damaged = testing::saved_default();
-    damaged.set_word(shell::general::printer_index, 11);
+    record::ConfigImage clamped = testing::saved_default();
+    clamped.set_word(record::general::cga_color, 7);
+    record::ConfigImage damaged = testing::saved_default();
+    damaged.set_word(record::general::printer_index, 11);
     write_file("new.cnf", zukcfg::testing::default_record());
     write_file("short.cnf", short_file);
     write_file("header.cnf", bad_header);

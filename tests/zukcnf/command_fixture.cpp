@@ -4,15 +4,15 @@
 
 namespace zukcfg::zukcnf::testing {
 
-void CommandTest::write_record(const std::string& name, const shell::ConfigImage& image) {
+void CommandTest::write_record(const std::string& name, const record::ConfigImage& image) {
     zukcfg::testing::write_file(name, {image.all().begin(), image.all().end()});
 }
 
-shell::ConfigImage CommandTest::read_record(const std::string& name) {
+record::ConfigImage CommandTest::read_record(const std::string& name) {
     return zukcfg::testing::image_of(zukcfg::testing::read_file(name));
 }
 
-shell::ConfigImage saved_default() {
+record::ConfigImage saved_default() {
     return zukcfg::testing::image_of(zukcfg::testing::default_record());
 }
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/config_image.h"
-#include "shell/file_ops.h"
+#include "record/config_image.h"
+#include "record/file_ops.h"
 #include "support/temp_dir.h"
 #include "zukcnf/commands.h"
 
@@ -24,20 +24,20 @@ protected:
         err.str("");
         return io_;
     }
-    static void write_record(const std::string& name, const shell::ConfigImage& image);
-    static shell::ConfigImage read_record(const std::string& name);
+    static void write_record(const std::string& name, const record::ConfigImage& image);
+    static record::ConfigImage read_record(const std::string& name);
 
     zukcfg::testing::TempDir dir;
     std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
-    shell::FileOps ops;
+    record::FileOps ops;
 
 private:
     Io io_{in, out, err, ops};
 };
 
 // A default record with the header, as a save writes it.
-shell::ConfigImage saved_default();
+record::ConfigImage saved_default();
 
 }  // namespace zukcfg::zukcnf::testing

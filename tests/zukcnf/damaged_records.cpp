@@ -51,7 +51,7 @@ constexpr Damage damages[] = {
 std::vector<DamagedRecord> damaged_records() {
     std::vector<DamagedRecord> records;
     for (const Damage& damage : damages) {
-        shell::ConfigImage image = saved_default();
+        record::ConfigImage image = saved_default();
         switch (damage.kind) {
             case Damage::word:
                 image.set_word({damage.offset}, static_cast<std::int16_t>(damage.value));

@@ -4,13 +4,13 @@
 #include <cstddef>
 #include <vector>
 
-#include "shell/config_image.h"
+#include "record/config_image.h"
 
 namespace zukcfg::zukcnf::testing {
 
 struct DamagedRecord {
     const char* what;
-    shell::ConfigImage image;
+    record::ConfigImage image;
     // The one finding check makes.
     const char* setting;
     std::size_t offset;

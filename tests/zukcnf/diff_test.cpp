@@ -9,7 +9,7 @@
 namespace zukcfg::zukcnf {
 namespace {
 
-using namespace shell;
+using namespace record;
 
 void set_text(ConfigImage& image, TextField field, std::string_view text) {
     std::ranges::fill(image.text(field), 0);
@@ -38,7 +38,7 @@ protected:
     // Columns 1 and 3 exchanged on the font table, as Alt-F1 on one and
     // Alt-F3 on the other do it.
     ConfigImage exchanged(const ConfigImage& image) {
-        Session session{screen};
+        session::Session session{screen};
         session.config_image = image;
         fonttable::FontTable table(session);
         table.column_marked = true;

@@ -18,13 +18,13 @@ TEST(FromJson, SettingsLeftOutKeepANewRecordsValues) {
         "alphabet[0].name": {"text": "GREEK", "tail": "00ff"})"),
                                  why);
     ASSERT_TRUE(image) << why;
-    shell::ConfigImage expected = testing::saved_default();
-    expected.set_word(shell::general::printer_port, 1);
-    expected.set_word(shell::alphabet::number(1), 8);
+    record::ConfigImage expected = testing::saved_default();
+    expected.set_word(record::general::printer_port, 1);
+    expected.set_word(record::alphabet::number(1), 8);
     std::ranges::copy(std::string_view("GREEK\0\0\xff", 8),
-                      expected.text(shell::alphabet::name(0)).begin());
-    shell::ConfigImage imported = *image;
-    shell::write_header(imported);
+                      expected.text(record::alphabet::name(0)).begin());
+    record::ConfigImage imported = *image;
+    record::write_header(imported);
     EXPECT_TRUE(imported == expected);
 }
 

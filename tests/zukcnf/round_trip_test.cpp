@@ -32,7 +32,7 @@ TEST_F(RoundTrip, EveryDamagedValueComesBackAsItWas) {
         std::string why;
         auto imported = from_json(to_json(damaged.image), why);
         ASSERT_TRUE(imported) << why;
-        shell::write_header(*imported);  // as the save does
+        record::write_header(*imported);  // as the save does
         EXPECT_TRUE(*imported == damaged.image);
     }
 }

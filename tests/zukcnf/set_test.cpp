@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "command_fixture.h"
-#include "fonttable/working_copies.h"
+#include "record/working_copies.h"
 #include "support/records.h"
 #include "zukcnf/assign.h"
 #include "zukcnf/setting_value.h"
@@ -11,7 +11,7 @@
 namespace zukcfg::zukcnf {
 namespace {
 
-using namespace shell;
+using namespace record;
 using testing::CommandTest;
 using zukcfg::testing::read_file;
 
@@ -119,10 +119,10 @@ TEST_F(Set, AWordThatIsNoAssignmentIsAUsageError) {
 // to its set: storing them back or loading them again changes nothing.
 void expect_working_copies_match(const ConfigImage& image, int printer, int last_alphabet) {
     ConfigImage stored = image;
-    fonttable::store_working_copies(stored, printer, last_alphabet);
+    record::store_working_copies(stored, printer, last_alphabet);
     EXPECT_TRUE(stored == image);
     ConfigImage loaded = image;
-    fonttable::load_working_copies(loaded, printer, last_alphabet);
+    record::load_working_copies(loaded, printer, last_alphabet);
     EXPECT_TRUE(loaded == image);
 }
 

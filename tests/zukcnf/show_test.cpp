@@ -6,7 +6,7 @@
 namespace zukcfg::zukcnf {
 namespace {
 
-using namespace shell;
+using namespace record;
 
 class Show : public testing::CommandTest {
 protected:

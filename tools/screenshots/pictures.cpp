@@ -11,11 +11,11 @@
 #include "fonttable/font_table_screen.h"
 #include "options/general_screen.h"
 #include "screen/screen.h"
-#include "shell/config_image.h"
-#include "shell/file_ops.h"
+#include "record/config_image.h"
+#include "record/file_ops.h"
 #include "shell/file_prompts.h"
 #include "shell/main_menu.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "tools/screenshots/screen_text.h"
 
 namespace zukcfg::tools {
@@ -23,7 +23,7 @@ namespace {
 
 using console::Keystroke;
 namespace scan = console::scan;
-using shell::ConfigImage;
+using record::ConfigImage;
 
 constexpr Keystroke down{0, scan::down};
 constexpr Keystroke up{0, scan::up};
@@ -33,18 +33,18 @@ constexpr Keystroke alt_f1{0, scan::alt_f1};
 constexpr Keystroke f2{0, scan::f1 + 1};
 constexpr Keystroke plus{'+', console::scan_code_of_char('+')};
 
-void set_text(ConfigImage& image, shell::TextField field, std::string_view text) {
+void set_text(ConfigImage& image, record::TextField field, std::string_view text) {
     std::memcpy(image.text(field).data(), text.data(), text.size());
 }
 
 // Three alphabets in use, the third written right to left, and fonts for
 // the selected printer, an Epson LQ.
 ConfigImage demo_record() {
-    namespace general = shell::general;
-    namespace alphabet = shell::alphabet;
-    namespace printer_set = shell::printer_set;
+    namespace general = record::general;
+    namespace alphabet = record::alphabet;
+    namespace printer_set = record::printer_set;
     ConfigImage image;
-    shell::reset_config(image);
+    record::reset_config(image);
     set_text(image, general::font_directory, "C:\\ZUK\\FONTS");
     image.set_word(general::alphabet_count_index, 2);
     image.set_word(general::printer_index, 2);
@@ -73,7 +73,7 @@ ConfigImage demo_record() {
 
 // The prompt screen asks whether to create the file it cannot open;
 // whatever the directory the tool runs in holds.
-class NothingExists final : public shell::FileOps {
+class NothingExists final : public record::FileOps {
 public:
     int open(const char*, int, mode_t) override {
         errno = ENOENT;
@@ -81,7 +81,7 @@ public:
     }
 };
 
-using ScreenRun = std::function<void(shell::Session&)>;
+using ScreenRun = std::function<void(session::Session&)>;
 
 // Runs the screen on the demonstration record, the typed characters and
 // then the keys as its script, until the script runs out: the screen as it
@@ -92,7 +92,7 @@ std::string picture_of(const ScreenRun& run, std::string_view typed,
     console.type(typed);
     for (const Keystroke key : keys) console.push(key);
     screen::Screen screen(console.text_mode(), console);
-    shell::Session session(screen);
+    session::Session session(screen);
     session.config_image = demo_record();
     session.output_name = "DEMO.CNF";
     try {
@@ -103,9 +103,9 @@ std::string picture_of(const ScreenRun& run, std::string_view typed,
     return "(the screen ended before its key script ran out)\n";
 }
 
-void main_menu(shell::Session& session) { shell::run_main_menu(session); }
+void main_menu(session::Session& session) { shell::run_main_menu(session); }
 
-void file_prompts(shell::Session& session) {
+void file_prompts(session::Session& session) {
     NothingExists nothing;
     shell::prompt_for_file_names(session, nothing);
 }

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-namespace zukcfg::options {
+namespace zukcfg::record {
 
 using choice_list = std::span<const std::string_view>;
 
@@ -42,10 +42,22 @@ inline constexpr std::array<std::string_view, 16> background_color_names = {
     "Gray          ", "Bright Blue   ", "Bright Green  ", "Bright Cyan   ",
     "Bright Red    ", "Bright Magenta", "Bright Yellow ", "Bright White  "};
 
-// The font assignment table's two list rows.
+// The font assignment table's two list rows. The directions point with
+// the triangles of code page 437.
 inline constexpr std::array<std::string_view, 2> justify_names = {"   Yes  ", "   No   "};
 inline constexpr std::array<std::string_view, 2> direction_names = {"  \x11---  ",
                                                                     "  ---\x10  "};
+inline constexpr char left_triangle = '\x11';
+inline constexpr char right_triangle = '\x10';
+
+// Where only ASCII is shown (zukcnf's texts), '<' and '>' stand for the
+// triangles, as on a terminal without Unicode; no other byte of a list is
+// below the blank.
+constexpr char ascii_of(char ch) {
+    if (ch == left_triangle) return '<';
+    if (ch == right_triangle) return '>';
+    return ch;
+}
 
 // What a stored value outside its list shows: a run of '?' as wide as the
 // list's texts, so it is plainly no choice and covers the value area.
@@ -54,4 +66,4 @@ std::string_view placeholder_for(choice_list choices);
 // The text of value v, or the placeholder when v is not in the list.
 std::string_view choice_text(choice_list choices, int value);
 
-}  // namespace zukcfg::options
+}  // namespace zukcfg::record

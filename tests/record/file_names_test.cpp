@@ -1,4 +1,4 @@
-#include "shell/file_names.h"
+#include "record/file_names.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "support/temp_dir.h"
 
-namespace zukcfg::shell {
+namespace zukcfg::record {
 namespace {
 
 TEST(ExtensionRule, AppendsOrUpperCasesAndCompares) {
@@ -62,4 +62,4 @@ TEST(ResolveCase, PrefersTheExactNameThenTheFirstInByteOrder) {
 }
 
 }  // namespace
-}  // namespace zukcfg::shell
+}  // namespace zukcfg::record

@@ -1,4 +1,4 @@
-#include "shell/file_names.h"
+#include "record/file_names.h"
 
 #include <dirent.h>
 #include <limits.h>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <optional>
 
-namespace zukcfg::shell {
+namespace zukcfg::record {
 namespace {
 
 char upper(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 32) : ch; }
@@ -87,4 +87,4 @@ std::string resolve_case(std::string_view path) {
     return resolved;
 }
 
-}  // namespace zukcfg::shell
+}  // namespace zukcfg::record

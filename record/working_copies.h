@@ -7,16 +7,16 @@
 // they are in the record.
 #pragma once
 
-#include "shell/config_image.h"
+#include "record/config_image.h"
 
-namespace zukcfg::fonttable {
+namespace zukcfg::record {
 
 // Rows 0..last_alphabet of the printer's fonts and its directory (65
 // bytes) into the working copies; rows of alphabets beyond are left alone.
-void load_working_copies(shell::ConfigImage& image, int printer, int last_alphabet);
+void load_working_copies(ConfigImage& image, int printer, int last_alphabet);
 // The same bytes the other way.
-void store_working_copies(shell::ConfigImage& image, int printer, int last_alphabet);
+void store_working_copies(ConfigImage& image, int printer, int last_alphabet);
 // The fonts only, not the directory.
-void store_working_fonts(shell::ConfigImage& image, int printer, int last_alphabet);
+void store_working_fonts(ConfigImage& image, int printer, int last_alphabet);
 
-}  // namespace zukcfg::fonttable
+}  // namespace zukcfg::record

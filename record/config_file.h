@@ -3,10 +3,10 @@
 
 #include <string_view>
 
-#include "shell/config_image.h"
-#include "shell/file_ops.h"
+#include "record/config_image.h"
+#include "record/file_ops.h"
 
-namespace zukcfg::shell {
+namespace zukcfg::record {
 
 enum class LoadResult { loaded, not_found, not_valid };
 
@@ -21,4 +21,4 @@ LoadResult load_config_file(ConfigImage& image, std::string_view name,
 // failure the old file is untouched and the temporary file removed.
 bool save_config_file(ConfigImage& image, std::string_view name, FileOps& ops);
 
-}  // namespace zukcfg::shell
+}  // namespace zukcfg::record

@@ -1,13 +1,11 @@
-#include "fonttable/working_copies.h"
+#include "record/working_copies.h"
 
 #include <algorithm>
 
-#include "fonttable/table_state.h"
+#include "record/in_use.h"
 
-namespace zukcfg::fonttable {
+namespace zukcfg::record {
 namespace {
-
-using namespace shell;
 
 void copy_bytes(ConfigImage& image, std::size_t from, std::size_t to, std::size_t size) {
     std::ranges::copy(image.bytes(from, size), image.bytes(to, size).begin());
@@ -44,4 +42,4 @@ void store_working_fonts(ConfigImage& image, int printer, int last_alphabet) {
     store_fonts(image, printer, last_alphabet);
 }
 
-}  // namespace zukcfg::fonttable
+}  // namespace zukcfg::record

@@ -1,10 +1,10 @@
-#include "shell/config_image.h"
+#include "record/config_image.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
-namespace zukcfg::shell {
+namespace zukcfg::record {
 namespace {
 
 TEST(ResetConfig, WritesTheDefaultsAtTheirOffsetsAndZeroElsewhere) {
@@ -82,4 +82,4 @@ TEST(SpacingJustify, BitSevenIsJustificationOff) {
 }
 
 }  // namespace
-}  // namespace zukcfg::shell
+}  // namespace zukcfg::record

@@ -7,7 +7,7 @@
 
 #include <cstddef>
 
-namespace zukcfg::shell {
+namespace zukcfg::record {
 
 class FileOps {
 public:
@@ -22,4 +22,4 @@ public:
     virtual int unlink(const char* path);
 };
 
-}  // namespace zukcfg::shell
+}  // namespace zukcfg::record

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace zukcfg::shell {
+namespace zukcfg::record {
 
 // The longest name the program takes (the system's path limit, less one).
 std::size_t max_name_length();
@@ -25,4 +25,4 @@ void to_upper_ascii(std::string& text);
 // component with no match on, the path stays as written.
 std::string resolve_case(std::string_view path);
 
-}  // namespace zukcfg::shell
+}  // namespace zukcfg::record

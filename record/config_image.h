@@ -10,7 +10,7 @@
 #include <span>
 #include <string_view>
 
-namespace zukcfg::shell {
+namespace zukcfg::record {
 
 inline constexpr std::size_t record_size = 4364;
 
@@ -193,4 +193,4 @@ bool is_valid_record(std::span<const std::uint8_t> bytes);
 // The header text and its NUL, as every save writes them.
 void write_header(ConfigImage& image);
 
-}  // namespace zukcfg::shell
+}  // namespace zukcfg::record

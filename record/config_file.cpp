@@ -1,4 +1,4 @@
-#include "shell/config_file.h"
+#include "record/config_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,9 +8,9 @@
 #include <cerrno>
 #include <string>
 
-#include "shell/file_names.h"
+#include "record/file_names.h"
 
-namespace zukcfg::shell {
+namespace zukcfg::record {
 namespace {
 
 // Reads until size bytes or the end of the file; the count read, or -1.
@@ -130,4 +130,4 @@ bool save_config_file(ConfigImage& image, std::string_view name, FileOps& ops) {
     return true;
 }
 
-}  // namespace zukcfg::shell
+}  // namespace zukcfg::record

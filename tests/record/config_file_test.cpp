@@ -1,4 +1,4 @@
-#include "shell/config_file.h"
+#include "record/config_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -10,7 +10,7 @@
 #include "support/records.h"
 #include "support/temp_dir.h"
 
-namespace zukcfg::shell {
+namespace zukcfg::record {
 namespace {
 
 using testing::busy_record;
@@ -147,4 +147,4 @@ TEST_F(FailedSave, DiskFullByAFileSizeLimit) {
 }
 
 }  // namespace
-}  // namespace zukcfg::shell
+}  // namespace zukcfg::record

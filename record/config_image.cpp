@@ -1,10 +1,10 @@
-#include "shell/config_image.h"
+#include "record/config_image.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cstring>
 
-namespace zukcfg::shell {
+namespace zukcfg::record {
 
 std::int16_t ConfigImage::word(WordField field) const {
     assert(inside_record(field.offset, 2));
@@ -71,4 +71,4 @@ void write_header(ConfigImage& image) {
     header[header_text.size()] = 0;
 }
 
-}  // namespace zukcfg::shell
+}  // namespace zukcfg::record

@@ -1,9 +1,9 @@
-#include "options/choice_lists.h"
+#include "record/choice_lists.h"
 
 #include <algorithm>
 #include <cstddef>
 
-namespace zukcfg::options {
+namespace zukcfg::record {
 namespace {
 
 // Wide enough for the widest list (the printer names).
@@ -24,4 +24,4 @@ std::string_view choice_text(choice_list choices, int value) {
     return choices[static_cast<std::size_t>(value)];
 }
 
-}  // namespace zukcfg::options
+}  // namespace zukcfg::record

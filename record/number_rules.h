@@ -5,11 +5,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
-#include "shell/config_image.h"
+#include "record/config_image.h"
 
-namespace zukcfg::fonttable {
+namespace zukcfg::record {
 
 // Alphabet numbers are stored 0-based and shown one higher.
 inline constexpr int lowest_number = 0;
@@ -28,8 +29,24 @@ constexpr int spacing_of(std::uint8_t spacing_justify) { return spacing_justify 
 // 0 justification on, 1 off: the index into justify_names.
 constexpr int justify_of(std::uint8_t spacing_justify) { return spacing_justify >> 7; }
 
+// What breaks a rule, each with the message the table shows for it on its
+// message line (as it stands there, blanks included); zukcnf refuses with
+// the same words.
+enum class NumberProblemKind { duplicate_number, number_range, spacing_range };
+
+constexpr std::string_view message_of(NumberProblemKind kind) {
+    switch (kind) {
+        case NumberProblemKind::duplicate_number:
+            return "  Each alphabet must have a unique number!";
+        case NumberProblemKind::number_range: return "   Alphabet numbers are between 1 and 16 ";
+        case NumberProblemKind::spacing_range: return "   Spacing numbers are between 0 and 127!";
+    }
+    return {};
+}
+
 struct NumberProblem {
-    int kind;      // MESSAGE_NUMBER_RANGE or MESSAGE_DUPLICATE_NUMBER (layout.h)
+    // number_range or duplicate_number
+    NumberProblemKind kind;
     int alphabet;  // whose number is out of range, or the later of a pair
     int other;     // for a pair, the earlier alphabet with the same number
 };
@@ -37,7 +54,7 @@ struct NumberProblem {
 // Every problem among the numbers of alphabets 0..last_alphabet, in the
 // order the table finds them: each number out of range, then each pair of
 // numbers in range that are equal. Alphabets beyond are never compared.
-std::vector<NumberProblem> number_problems(const shell::ConfigImage& image,
+std::vector<NumberProblem> number_problems(const ConfigImage& image,
                                            int last_alphabet);
 
-}  // namespace zukcfg::fonttable
+}  // namespace zukcfg::record

@@ -1,4 +1,4 @@
-#include "shell/file_ops.h"
+#include "record/file_ops.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-namespace zukcfg::shell {
+namespace zukcfg::record {
 
 int FileOps::open(const char* path, int flags, mode_t mode) {
     return ::open(path, flags, mode);
@@ -25,4 +25,4 @@ int FileOps::rename(const char* from, const char* to) {
 }
 int FileOps::unlink(const char* path) { return ::unlink(path); }
 
-}  // namespace zukcfg::shell
+}  // namespace zukcfg::record
