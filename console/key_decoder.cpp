@@ -105,7 +105,7 @@ void KeyDecoder::feed(std::span<const std::uint8_t> bytes,
                       InputClock::time_point now) {
     if (bytes.empty()) return;
     if (pending_.empty() || now >= pending_.back().last_arrival + setup_.esc_delay) {
-        pending_.push_back({{}, now});
+        pending_.push_back({{}, 0, now});
     }
     Burst& burst = pending_.back();
     burst.bytes.insert(burst.bytes.end(), bytes.begin(), bytes.end());
@@ -117,11 +117,10 @@ std::optional<Input> KeyDecoder::next(InputClock::time_point now) {
         Burst& front = pending_.front();
         const bool timed_out =
             pending_.size() > 1 || now >= front.last_arrival + setup_.esc_delay;
-        const Step step = decode_front(front.bytes, timed_out);
+        const Step step = decode_front(std::span(front.bytes).subspan(front.decided), timed_out);
         if (step.waiting) return std::nullopt;
-        front.bytes.erase(front.bytes.begin(),
-                          front.bytes.begin() + static_cast<std::ptrdiff_t>(step.consumed));
-        if (front.bytes.empty()) pending_.pop_front();
+        front.decided += step.consumed;
+        if (front.decided == front.bytes.size()) pending_.pop_front();
         if (step.input) return step.input;
     }
     return std::nullopt;

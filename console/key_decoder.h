@@ -78,6 +78,7 @@ private:
     // Bytes that arrived each within the Esc delay of the one before.
     struct Burst {
         std::vector<std::uint8_t> bytes;
+        std::size_t decided = 0;  // the bytes before are done with
         InputClock::time_point last_arrival;
     };
 
