@@ -3,7 +3,6 @@
 // and field with the focus, also once a nested screen has returned.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,38 +17,12 @@
 #include "support/keystrokes.h"
 #include "support/records.h"
 #include "support/temp_dir.h"
+#include "support/watched_console.h"
 
 namespace zukcfg::shell {
 namespace {
 
 using namespace screen;
-
-// The keyboard the screens read, noting the key bar at each key read.
-class KeyBarRecorder final : public console::Keyboard {
-public:
-    explicit KeyBarRecorder(console::ScriptedConsole& source) : source_(source) {}
-
-    std::optional<console::Keystroke> poll() override {
-        note();
-        return source_.poll();
-    }
-    console::Keystroke wait() override {
-        note();
-        return source_.wait();
-    }
-
-    std::vector<std::string> bars;
-
-private:
-    void note() {
-        const std::string bar(source_.text_mode().key_bar());
-        // The field editor polls while it waits: one note per key.
-        if (bars.empty() || source_.keys_left() != keys_at_last_note_) bars.push_back(bar);
-        keys_at_last_note_ = source_.keys_left();
-    }
-    console::ScriptedConsole& source_;
-    std::size_t keys_at_last_note_ = static_cast<std::size_t>(-1);
-};
 
 // A key, and the bar shown while it is waited for.
 struct Step {
@@ -80,13 +53,15 @@ protected:
             expected.emplace_back(step.bar);
         }
         run();
-        EXPECT_EQ(keyboard.bars, expected);
+        EXPECT_EQ(bars, expected);
         EXPECT_EQ(console.keys_left(), 0u);
     }
 
     console::ScriptedConsole console;
-    KeyBarRecorder keyboard{console};
-    Screen screen{console.text_mode(), keyboard};
+    std::vector<std::string> bars;  // at each key read
+    testing::WatchedConsole watched{
+        console, [this](int) { bars.emplace_back(console.text_mode().key_bar()); }};
+    Screen screen{console.text_mode(), watched};
     session::Session session{screen};
 };
 
