@@ -1,6 +1,10 @@
 // zukcfg: edit the settings file of the ZUK word processor.
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,27 +54,43 @@ constexpr std::string_view usage =
 // program's memory for their set-up alone.
 void print(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
+// What --help and --version print must have gone out: on a full disk or a
+// closed descriptor they fail, with the system's reason.
+int flushed(int status) {
+    errno = 0;
+    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return status;
+    const int error = errno;
+    std::fprintf(stderr, "zukcfg: write error: %s\n",
+                 error != 0 ? std::strerror(error) : "the output stream failed");
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "--help") {
         print(usage);
-        return 0;
+        return flushed(0);
     }
     if (!args.empty() && args[0] == "--version") {
         print("zukcfg ");
         print(zukcfg::version);
         print("\n");
-        return 0;
+        return flushed(0);
     }
     // A file-size limit must fail the write (and so the save), not kill
     // the program with the edits in it.
     std::signal(SIGXFSZ, SIG_IGN);
     TerminalHost host;
     zukcfg::record::FileOps ops;
-    std::string message;
-    const int status = zukcfg::shell::run(args, host, ops, message);
-    print(message);
+    zukcfg::shell::RunMessages messages;
+    const int status = zukcfg::shell::run(args, host, ops, messages);
+    print(messages.failure);
+    // The way on is for a person: a script reads the failure alone.
+    if (!messages.next_step.empty() && ::isatty(STDERR_FILENO) == 1) {
+        std::fflush(stdout);
+        std::fwrite(messages.next_step.data(), 1, messages.next_step.size(), stderr);
+    }
     return status;
 }

@@ -100,7 +100,8 @@ void CheckedRun::run_menu() {
 
 void CheckedRun::save() {
     UnflushedFiles files;
-    require(record::save_config_file(session_->config_image, save_path_.string(), files),
+    require(static_cast<bool>(
+                record::save_config_file(session_->config_image, save_path_.string(), files)),
             "the save failed");
     const std::vector<std::uint8_t> saved = testing::read_file(save_path_);
     const record::ConfigImage::Bytes& record = session_->config_image.all();

@@ -45,6 +45,4 @@ std::vector<std::uint8_t> bytes_of(const KeyTimeline& timeline) {
     return data;
 }
 
-std::vector<std::uint8_t> bytes_of(std::string_view text) { return {text.begin(), text.end()}; }
-
 }  // namespace zukcfg::fuzz

@@ -13,7 +13,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string_view>
 #include <vector>
 
 namespace zukcfg::fuzz {
@@ -46,8 +45,5 @@ KeyTimeline timeline_of(std::span<const std::uint8_t> data);
 // The input that gives the timeline; a gap must be one of arrival_gaps,
 // and longer arrivals go as several at no gap.
 std::vector<std::uint8_t> bytes_of(const KeyTimeline& timeline);
-
-// Bytes from text, for seeds.
-std::vector<std::uint8_t> bytes_of(std::string_view text);
 
 }  // namespace zukcfg::fuzz

@@ -6,6 +6,8 @@
 //   DIR/keystrokes/     every start record under the full walk, saved at
 //                       the end, the same on the monochrome display, and
 //                       walks that type into fields;
+//   DIR/json_import/    the export of every start record, forms by hand;
+//   DIR/zukcnf_set/     assignments of every kind, on the start records;
 //   DIR/key_decoder/    what terminals send, at the times they send it.
 // Every walk is also run once here, under the harness's checks, and must
 // get through to the menu's end: a walk that stalls is a poor seed.
@@ -23,6 +25,7 @@
 #include "support/damaged_records.h"
 #include "support/records.h"
 #include "support/temp_dir.h"
+#include "zukcnf/json_form.h"
 
 namespace {
 
@@ -116,6 +119,49 @@ bool write_key_seeds(const std::filesystem::path& dir) {
     return !seeds.stalled();
 }
 
+Bytes bytes_of(std::string_view text) { return {text.begin(), text.end()}; }
+
+// The export of every start record, forms written by hand (values by
+// their shown texts alone, a tail behind a text) and a few refused ones.
+bool write_json_seeds(const std::filesystem::path& dir) {
+    SeedWriter seeds(dir);
+    const auto records = fuzz::start_records();
+    for (std::size_t r = 0; r < records.size(); ++r) {
+        seeds.write("export_" + std::to_string(r), bytes_of(zukcnf::to_json(records[r])));
+    }
+    const std::string head = R"({"format": "zukcnf", "version": 1, "settings": {)";
+    seeds.write("shown", bytes_of(head + R"("printer_port": {"shown": "LPT2"},
+        "alphabet[0].number": {"shown": "2"}, "alphabet[1].number": {"shown": "1"},
+        "printer": {"shown": "Jlaser"}, "alphabet[2].spacing": {"shown": "7"},
+        "alphabet[3].direction": {"shown": "<---"}, "text_color": {"stored": 3}}})"));
+    seeds.write("texts", bytes_of(head + R"("alphabet[0].name": {"text": "GRéK", "tail": "00ff"},
+        "printer[3].font[2][1]": {"text": "ROMAN"}, "pft_directory": {"text": "C:\PFT"}},
+        "general_reserved": "abcd"})"));
+    seeds.write("twice", bytes_of(head + R"("insert_mode": {"stored": 1, "stored": 0}}})"));
+    seeds.write("overflow", bytes_of(head + R"("insert_mode": {"stored": 1e400}}})"));
+    return true;
+}
+
+// A start record's index, then the assignments, one a line.
+bool write_set_seeds(const std::filesystem::path& dir) {
+    SeedWriter seeds(dir);
+    const auto seed = [](std::uint8_t record, std::string_view lines) {
+        Bytes bytes{record};
+        bytes.insert(bytes.end(), lines.begin(), lines.end());
+        return bytes;
+    };
+    seeds.write("lists", seed(0, "printer_port=LPT2\nprinter=Epson LQ / NEC P5\n"
+                                 "text_color=bright red\nalphabet_count_index=3\ninsert_mode=0"));
+    seeds.write("numbers", seed(0, "alphabet[0].number=2\nalphabet[1].number=1\n"
+                                   "alphabet[2].spacing=12\nalphabet[3].justify=No"));
+    seeds.write("texts", seed(1, "alphabet[2].name=GREEK\nprinter[3].font[2][1]=ROMAN\n"
+                                 "alphabet[0].printer_font[5]=PS\npft_directory=C:\\PFT"));
+    seeds.write("printer_then_fonts", seed(2, "printer=3\nalphabet[1].printer_font[0]=X\n"
+                                              "printer[3].directory=D:\\"));
+    seeds.write("refused", seed(0, "alphabet[1].number=1\nprinter_prot=LPT4\nalphabet[9].nmae=x"));
+    return true;
+}
+
 // What terminals send, each arrival at its time: the keys of each family,
 // Alt by Esc, sequences split across reads, characters, control bytes and
 // a lone Esc.
@@ -125,7 +171,7 @@ void write_decoder_seeds(const std::filesystem::path& dir) {
     const auto apart = [](std::initializer_list<std::string_view> keys,
                           std::chrono::milliseconds gap = 100ms) {
         std::vector<Arrival> arrivals;
-        for (const std::string_view key : keys) arrivals.push_back({gap, fuzz::bytes_of(key)});
+        for (const std::string_view key : keys) arrivals.push_back({gap, bytes_of(key)});
         return arrivals;
     };
     const auto write = [&](const std::string& name, std::size_t terminal, bool utf8,
@@ -147,11 +193,11 @@ void write_decoder_seeds(const std::filesystem::path& dir) {
           apart({"\x1b" "4", "\x1bx", "\x1bW", "\x1b ", "\x1b[", "\x1bO", "\x1b;", "\x1b\x1b",
                  "\x1b\x01"}));
     write("split_sequences", 0, true,
-          {{0ms, fuzz::bytes_of("\x1b")}, {10ms, fuzz::bytes_of("[1;5D")},
-           {100ms, fuzz::bytes_of("\x1b")}, {24ms, fuzz::bytes_of("OP")},
-           {100ms, fuzz::bytes_of("\x1b")}, {30ms, fuzz::bytes_of("OP")},
-           {100ms, fuzz::bytes_of("\x1b")}, {20ms, fuzz::bytes_of("x")},
-           {100ms, fuzz::bytes_of("\xc3")}, {5ms, fuzz::bytes_of("\xa9")}});
+          {{0ms, bytes_of("\x1b")}, {10ms, bytes_of("[1;5D")},
+           {100ms, bytes_of("\x1b")}, {24ms, bytes_of("OP")},
+           {100ms, bytes_of("\x1b")}, {30ms, bytes_of("OP")},
+           {100ms, bytes_of("\x1b")}, {20ms, bytes_of("x")},
+           {100ms, bytes_of("\xc3")}, {5ms, bytes_of("\xa9")}});
     write("utf8_characters", 0, true,
           apart({"\xc3\xa9", "\xc3\xac", "\xc2\xbc", "\xe2\x96\x91", "\xe2\x82\xac",
                  "\xf0\x9f\x98\x80", "\xc0\x80", "\xed\xa0\x80", "\x1b\xc3\xa9", "\xe2\x96"}));
@@ -159,7 +205,7 @@ void write_decoder_seeds(const std::filesystem::path& dir) {
     write("control_bytes", 0, false,
           apart({"\r", "\n", "\t", "\x7f", "\x08", std::string_view("\0", 1), "\x0c", "\x1a",
                  "\x03", "\x1c"}));
-    write("one_read", 2, false, {{0ms, fuzz::bytes_of("\x1b[A\x1b[1~x\x1bOP\r\x1b[200~ab")}});
+    write("one_read", 2, false, {{0ms, bytes_of("\x1b[A\x1b[1~x\x1bOP\r\x1b[200~ab")}});
     write("lone_esc", 1, false, apart({"\x1b", "\x1b", "a"}, 300ms));
     write("no_keys_in_the_entry", 7, false, xterm_keys);
 }
@@ -174,6 +220,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path dir = argv[1];
     const bool settings_ok = write_settings_seeds(dir / "settings_file");
     const bool keys_ok = write_key_seeds(dir / "keystrokes");
+    const bool json_ok = write_json_seeds(dir / "json_import");
+    const bool set_ok = write_set_seeds(dir / "zukcnf_set");
     write_decoder_seeds(dir / "key_decoder");
-    return settings_ok && keys_ok ? 0 : 1;
+    return settings_ok && keys_ok && json_ok && set_ok ? 0 : 1;
 }

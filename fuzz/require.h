@@ -4,15 +4,17 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 namespace zukcfg::fuzz {
 
-[[noreturn]] inline void fail(const char* what) {
-    std::fprintf(stderr, "check failed: %s\n", what);
+[[noreturn]] inline void fail(std::string_view what) {
+    std::fprintf(stderr, "fuzz check failed: %.*s\n", static_cast<int>(what.size()),
+                 what.data());
     std::abort();
 }
 
-inline void require(bool holds, const char* what) {
+inline void require(bool holds, std::string_view what) {
     if (!holds) fail(what);
 }
 

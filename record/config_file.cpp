@@ -2,16 +2,22 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <array>
 #include <cerrno>
+#include <optional>
 #include <string>
 
+#include "record/file_keeping.h"
 #include "record/file_names.h"
+#include "record/file_place.h"
+#include "record/temporary_file.h"
 
 namespace zukcfg::record {
 namespace {
+
+// What may be read without waiting: a FIFO under the name cannot hang the
+// load, and the file is never the terminal.
+constexpr int read_flags = O_RDONLY | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC;
 
 // Reads until size bytes or the end of the file; the count read, or -1.
 ssize_t read_fully(FileOps& ops, int fd, std::uint8_t* data, std::size_t size) {
@@ -31,103 +37,147 @@ bool write_fully(FileOps& ops, int fd, const std::uint8_t* data, std::size_t siz
     while (done < size) {
         const ssize_t put = ops.write(fd, data + done, size - done);
         if (put < 0 && errno == EINTR) continue;
+        if (put == 0) errno = ENOSPC;
         if (put <= 0) return false;
         done += static_cast<std::size_t>(put);
     }
     return true;
 }
 
-std::string directory_of(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
+bool same_time(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
-// The file a save replaces: the target, or what its chain of symbolic links
-// ends at, so the link itself stays as it was.
-std::string final_target(std::string path) {
-    for (int hops = 0; hops < 40; ++hops) {
-        std::array<char, 4096> link{};
-        const ssize_t size = ::readlink(path.c_str(), link.data(), link.size() - 1);
-        if (size < 0) break;
-        std::string next(link.data(), static_cast<std::size_t>(size));
-        if (!next.starts_with('/') && path.find('/') != std::string::npos) {
-            next = directory_of(path) + "/" + next;
-        }
-        path = std::move(next);
+// The loaded file's name leads where it led at the load: by the same links,
+// into the same directory. A link planted since is never followed.
+std::optional<SaveOutcome> moved_since_loaded(FileOps& ops, const FilePlace& place,
+                                              const LoadedFile& loaded) {
+    if (place.links != loaded.links) return SaveOutcome::failure(SaveProblem::link_changed);
+    struct stat folder {};
+    if (ops.fstat(place.directory.get(), &folder) != 0) return SaveOutcome::system_failure(errno);
+    if (folder.st_dev != loaded.folder_device || folder.st_ino != loaded.folder_inode) {
+        return SaveOutcome::failure(SaveProblem::folder_changed);
     }
-    return path;
+    return std::nullopt;
 }
 
-// A new file beside the target that no one else uses, created with the
-// permissions a new file gets (the umask applies).
-int create_temporary(FileOps& ops, const std::string& target, std::string& name) {
-    // Not derived from the target's name, which may already be as long as
-    // a name can be.
-    const std::string dir = directory_of(target);
-    for (unsigned attempt = 0; attempt < 100; ++attempt) {
-        name = dir + "/.zukcfg-" + std::to_string(::getpid()) + "-" +
-               std::to_string(attempt) + ".tmp";
-        const int fd = ops.open(name.c_str(),
-                                O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
+// The file on disk is the one loaded: the same file, size and time, and
+// the same bytes (a change within the clock's resolution shows there).
+bool unchanged(FileOps& ops, const OpenFile& file, const struct stat& info,
+               const LoadedFile& loaded) {
+    if (!file.valid() || info.st_dev != loaded.device || info.st_ino != loaded.inode ||
+        info.st_size != loaded.size || !same_time(info.st_mtim, loaded.modified)) {
+        return false;
     }
-    return -1;
+    ConfigImage::Bytes bytes{};
+    return read_fully(ops, file.get(), bytes.data(), bytes.size()) ==
+               static_cast<ssize_t>(record_size) &&
+           bytes == loaded.bytes;
+}
+
+// A rename makes the directory entry durable only once the directory is on
+// disk too; the file is saved either way, and some file systems cannot.
+void flush_directory(FileOps& ops, int directory) {
+    OpenFile readable(ops, ops.openat(directory, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+    if (readable.valid()) ops.fsync(readable.get());
+}
+
+SaveOutcome write_beside(ConfigImage& image, FileOps& ops, const FilePlace& place,
+                         const OpenFile& old_file, const struct stat& old_info) {
+    const int directory = place.directory.get();
+    TemporaryFile temporary(ops, directory, place.exists ? (old_info.st_mode & 0600) : 0600);
+    if (!temporary.valid()) return SaveOutcome::system_failure(errno);
+    if (!write_fully(ops, temporary.fd(), image.all().data(), record_size)) {
+        return SaveOutcome::system_failure(errno);
+    }
+    const int fd = temporary.fd();
+    const SaveOutcome kept = place.exists
+                                 ? keep_what_the_file_had(ops, old_file.get(), old_info, fd)
+                                 : give_new_file_mode(ops, fd);
+    if (!kept) return kept;
+    if (ops.fsync(temporary.fd()) != 0 || temporary.close() != 0 ||
+        ops.renameat(directory, temporary.name(), directory, place.name.c_str()) != 0) {
+        return SaveOutcome::system_failure(errno);
+    }
+    temporary.renamed();
+    flush_directory(ops, directory);
+    return {};
 }
 
 }  // namespace
 
-LoadResult load_config_file(ConfigImage& image, std::string_view name,
-                            FileOps& ops) {
-    const std::string path = resolve_case(name);
-    // Non-blocking, so that a FIFO under the name cannot hang the start.
-    const int fd = ops.open(path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0);
-    if (fd < 0) return LoadResult::not_found;
+LoadResult load_config_file(ConfigImage& image, std::string_view name, FileOps& ops,
+                            LoadedFile& loaded) {
+    const std::string path = resolve_case(name, ops);
+    SaveOutcome why;
+    const std::optional<FilePlace> place = find_place(ops, path, why);
+    if (!place || !place->exists) {
+        errno = !place && why.error != 0 ? why.error : ENOENT;
+        return LoadResult::not_found;
+    }
+    if (!S_ISREG(place->entry.st_mode)) return LoadResult::not_valid;
+    OpenFile file(ops, ops.openat(place->directory.get(), place->name.c_str(), read_flags, 0));
+    if (!file.valid()) return LoadResult::not_found;
     struct stat info {};
+    struct stat folder {};
     ConfigImage::Bytes bytes{};
     ssize_t got = -1;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        got = read_fully(ops, fd, bytes.data(), bytes.size());
+    if (ops.fstat(file.get(), &info) == 0 && S_ISREG(info.st_mode) &&
+        ops.fstat(place->directory.get(), &folder) == 0) {
+        got = read_fully(ops, file.get(), bytes.data(), bytes.size());
     }
-    ops.close(fd);
+    file.close();
     if (got != static_cast<ssize_t>(record_size) || !is_valid_record(bytes)) {
         return LoadResult::not_valid;
     }
     image.all() = bytes;
+    loaded = LoadedFile{std::string(name), path, place->links, folder.st_dev, folder.st_ino,
+                        info.st_dev, info.st_ino, info.st_size, info.st_mtim, bytes};
     return LoadResult::loaded;
 }
 
-bool save_config_file(ConfigImage& image, std::string_view name, FileOps& ops) {
-    write_header(image);
-    const std::string target = final_target(resolve_case(name));
-    struct stat existing {};
-    const bool replaces = ::stat(target.c_str(), &existing) == 0;
-    // A rename would replace a read-only file without asking; writing to
-    // it in place would have been refused, so the save is too.
-    if (replaces && (!S_ISREG(existing.st_mode) || ::access(target.c_str(), W_OK) != 0)) {
-        return false;
-    }
+LoadResult load_config_file(ConfigImage& image, std::string_view name, FileOps& ops) {
+    LoadedFile loaded;
+    return load_config_file(image, name, ops, loaded);
+}
 
-    std::string temporary;
-    const int fd = create_temporary(ops, target, temporary);
-    if (fd < 0) return false;
-    bool ok = write_fully(ops, fd, image.all().data(), record_size) &&
-              (!replaces || ops.fchmod(fd, existing.st_mode & 07777) == 0) &&
-              ops.fsync(fd) == 0;
-    ok = ops.close(fd) == 0 && ok;
-    ok = ok && ops.rename(temporary.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ops.unlink(temporary.c_str());
-        return false;
+SaveOutcome save_config_file(ConfigImage& image, std::string_view name, FileOps& ops,
+                             const SaveOptions& options) {
+    write_header(image);
+    const LoadedFile* loaded =
+        options.loaded != nullptr && same_ignoring_case(name, options.loaded->name)
+            ? options.loaded
+            : nullptr;
+    SaveOutcome why;
+    const std::optional<FilePlace> place =
+        find_place(ops, loaded != nullptr ? loaded->path : resolve_case(name, ops), why);
+    if (!place) return why;
+    if (loaded != nullptr) {
+        if (auto moved = moved_since_loaded(ops, *place, *loaded)) return *moved;
     }
-    // The rename is only durable once the directory is on disk too; the
-    // file is saved either way.
-    const int dir = ::open(directory_of(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
+    OpenFile old_file(ops, -1);
+    struct stat old_info {};
+    if (place->exists) {
+        if (S_ISDIR(place->entry.st_mode)) return SaveOutcome::system_failure(EISDIR);
+        if (!S_ISREG(place->entry.st_mode)) return SaveOutcome::failure(SaveProblem::not_a_file);
+        const int directory = place->directory.get();
+        const char* own_name = place->name.c_str();
+        // A rename would replace a read-only file without asking; writing
+        // to it in place would have been refused, so the save is too.
+        if (ops.faccessat(directory, own_name, W_OK, 0) != 0) {
+            return SaveOutcome::system_failure(errno);
+        }
+        old_file = OpenFile(ops, ops.openat(directory, own_name, read_flags, 0));
+        if (!old_file.valid() || ops.fstat(old_file.get(), &old_info) != 0) {
+            return SaveOutcome::system_failure(errno);
+        }
+        if (!S_ISREG(old_info.st_mode)) return SaveOutcome::failure(SaveProblem::not_a_file);
     }
-    return true;
+    if (loaded != nullptr && !options.overwrite_changes &&
+        !unchanged(ops, old_file, old_info, *loaded)) {
+        return {SaveResult::changed_on_disk};
+    }
+    return write_beside(image, ops, *place, old_file, old_info);
 }
 
 }  // namespace zukcfg::record

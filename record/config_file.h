@@ -1,24 +1,63 @@
 // Loading and saving the settings record.
 #pragma once
 
+#include <sys/types.h>
+
+#include <ctime>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "record/config_image.h"
 #include "record/file_ops.h"
+#include "record/save_outcome.h"
 
 namespace zukcfg::record {
 
 enum class LoadResult { loaded, not_found, not_valid };
 
+// What a load found, so that a save can tell whether the file on disk is
+// still the one that was loaded, and where it was.
+struct LoadedFile {
+    std::string name;                // the name it was loaded by
+    std::string path;                // that name as found on disk
+    std::vector<std::string> links;  // the symbolic links it led through
+    dev_t folder_device = 0;         // the directory that holds the file
+    ino_t folder_inode = 0;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    ConfigImage::Bytes bytes{};
+};
+
 // The record is replaced only by a valid file; bytes past the first
 // record_size are never read. Names are looked up case-insensitively.
-LoadResult load_config_file(ConfigImage& image, std::string_view name,
-                            FileOps& ops);
+// When the file cannot be opened, errno says why.
+LoadResult load_config_file(ConfigImage& image, std::string_view name, FileOps& ops,
+                            LoadedFile& loaded);
+LoadResult load_config_file(ConfigImage& image, std::string_view name, FileOps& ops);
+
+struct SaveOptions {
+    // The file the record was loaded from. A save under its name, compared
+    // without case, goes to that very file, by the links it was reached
+    // by then and in the same directory, or fails; when the file changed
+    // on disk since (another program saved it, say), nothing is written
+    // and the result is changed_on_disk, unless overwrite_changes.
+    const LoadedFile* loaded = nullptr;
+    bool overwrite_changes = false;
+};
 
 // Writes the header, then the whole record to a temporary file beside the
-// target, flushes it to disk and renames it over the target, which keeps
-// its permission bits; a symbolic link keeps pointing where it did. On any
-// failure the old file is untouched and the temporary file removed.
-bool save_config_file(ConfigImage& image, std::string_view name, FileOps& ops);
+// target (created 0600, or narrower as the target is), gives it the
+// target's owner, group, extended attributes and permission bits, flushes
+// it to disk and renames it over the target. A symbolic link at the name
+// is followed where the system follows it too and leads to a file, and
+// stays as it was. On any failure the old file is untouched and the
+// temporary file removed, also when a signal ends the program meanwhile.
+// A file with several hard links is split: the other names keep the old
+// bytes.
+SaveOutcome save_config_file(ConfigImage& image, std::string_view name, FileOps& ops,
+                             const SaveOptions& options = {});
 
 }  // namespace zukcfg::record

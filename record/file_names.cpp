@@ -1,8 +1,7 @@
 #include "record/file_names.h"
 
-#include <dirent.h>
+#include <fcntl.h>
 #include <limits.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <optional>
@@ -12,30 +11,24 @@ namespace {
 
 char upper(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 32) : ch; }
 
-bool same_ignoring_case(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](char x, char y) { return upper(x) == upper(y); });
-}
-
-bool exists(const std::string& path) {
+bool exists(FileOps& ops, const std::string& path) {
     struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0;
+    return ops.fstatat(AT_FDCWD, path.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 // The entry of dir whose name equals name but for case.
-std::optional<std::string> find_ignoring_case(const std::string& dir,
+std::optional<std::string> find_ignoring_case(FileOps& ops, const std::string& dir,
                                               std::string_view name) {
-    DIR* handle = ::opendir(dir.empty() ? "." : dir.c_str());
+    DIR* handle = ops.opendir(dir.empty() ? "." : dir.c_str());
     if (handle == nullptr) return std::nullopt;
     std::optional<std::string> best;
-    while (const dirent* entry = ::readdir(handle)) {
+    while (const dirent* entry = ops.readdir(handle)) {
         const std::string_view candidate = entry->d_name;
         if (same_ignoring_case(candidate, name) && (!best || candidate < *best)) {
             best = std::string(candidate);
         }
     }
-    ::closedir(handle);
+    ops.closedir(handle);
     return best;
 }
 
@@ -60,7 +53,21 @@ void to_upper_ascii(std::string& text) {
     std::transform(text.begin(), text.end(), text.begin(), upper);
 }
 
-std::string resolve_case(std::string_view path) {
+bool same_ignoring_case(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](char x, char y) { return upper(x) == upper(y); });
+}
+
+std::string name_to_save(std::string_view written) {
+    const std::size_t slash = written.rfind('/');
+    const std::size_t last = slash == std::string_view::npos ? 0 : slash + 1;
+    std::string own_name(written.substr(last));
+    to_upper_ascii(own_name);
+    return std::string(written.substr(0, last)) + own_name;
+}
+
+std::string resolve_case(std::string_view path, FileOps& ops) {
     std::string resolved;
     std::size_t start = 0;
     if (path.starts_with('/')) {
@@ -72,8 +79,8 @@ std::string resolve_case(std::string_view path) {
         const std::string_view part = path.substr(start, slash - start);
         const std::string dir = resolved;
         std::string candidate = dir + std::string(part);
-        if (!part.empty() && part != "." && part != ".." && !exists(candidate)) {
-            if (auto match = find_ignoring_case(dir, part)) {
+        if (!part.empty() && part != "." && part != ".." && !exists(ops, candidate)) {
+            if (auto match = find_ignoring_case(ops, dir, part)) {
                 candidate = dir + *match;
             } else {
                 // Nothing further down can exist: keep the rest as written.
@@ -85,6 +92,11 @@ std::string resolve_case(std::string_view path) {
         start = slash + 1;
     }
     return resolved;
+}
+
+std::string resolve_case(std::string_view path) {
+    FileOps ops;
+    return resolve_case(path, ops);
 }
 
 }  // namespace zukcfg::record

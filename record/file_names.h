@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "record/file_ops.h"
+
 namespace zukcfg::record {
 
 // The longest name the program takes (the system's path limit, less one).
@@ -19,10 +21,19 @@ bool apply_extension_rule(std::string& name);
 // a-z to A-Z; every other byte unchanged.
 void to_upper_ascii(std::string& text);
 
+// Equal but for the case of a-z.
+bool same_ignoring_case(std::string_view a, std::string_view b);
+
+// The name a save goes to for a name as the user wrote it: the directories
+// as written, the file's own name (the last component) upper-cased. An
+// existing file or directory is then found whatever its case.
+std::string name_to_save(std::string_view written);
+
 // The path as it exists on disk: each component that does not exist as
 // written is matched against its directory case-insensitively (exact
 // match first, then the first match in byte order). From the first
 // component with no match on, the path stays as written.
+std::string resolve_case(std::string_view path, FileOps& ops);
 std::string resolve_case(std::string_view path);
 
 }  // namespace zukcfg::record

@@ -31,7 +31,7 @@ constexpr std::string_view output_prompt =
 // Whether a file of that name exists and can be read, found whatever the
 // case of its name.
 bool can_open(record::FileOps& ops, const std::string& name) {
-    const int fd = ops.open(record::resolve_case(name).c_str(),
+    const int fd = ops.open(record::resolve_case(name, ops).c_str(),
                             O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0);
     if (fd < 0) return false;
     ops.close(fd);

@@ -29,8 +29,6 @@ constexpr screen::KeyBar menu_keys =
 constexpr int selection_column = 42;
 constexpr int selection_row = 14;
 
-constexpr std::string_view disk_error_text = "Disk Error!";
-
 // What the selection cell echoes for a key that chooses nothing: the
 // upper-cased letter or the digit, else a blank.
 char echo_of(screen::key_code key) {
@@ -54,17 +52,22 @@ void draw_main_menu(session::Session& session) {
     screen::put_texts(screen, menu_texts);
 }
 
-int run_main_menu(session::Session& session, bool disk_error) {
+int run_main_menu(session::Session& session) {
+    bool notice_shown = false;
+    return run_main_menu(session, {}, notice_shown);
+}
+
+int run_main_menu(session::Session& session, std::string_view notice, bool& notice_shown) {
     screen::Screen& screen = session.screen;
     int save_on_exit = MENU_SAVE;
     bool redraw_menu = true;
+    bool first_drawing = true;
     for (bool menu_running = true; menu_running;) {
         if (redraw_menu) {
             draw_main_menu(session);
-            if (disk_error) {
-                screen::put_text_at(screen, 0, screen::screen_rows - 1, disk_error_text);
-                disk_error = false;
-            }
+            notice_shown = first_drawing && !notice.empty();
+            if (notice_shown) screen::put_text_at(screen, 0, screen::screen_rows - 1, notice);
+            first_drawing = false;
         }
         screen::set_cursor(screen, selection_column, selection_row);
         screen::show_key_bar(screen, menu_keys);

@@ -2,6 +2,8 @@
 // run with or without saving.
 #pragma once
 
+#include <string_view>
+
 #include "session/session.h"
 
 namespace zukcfg::shell {
@@ -12,8 +14,10 @@ inline constexpr int MENU_SAVE = 1;
 void draw_main_menu(session::Session& session);
 
 // Runs until item 3 (MENU_SAVE) or item 4 (MENU_DO_NOT_SAVE) is chosen.
-// With disk_error, the first drawing says on its bottom row that the last
-// save failed.
-int run_main_menu(session::Session& session, bool disk_error = false);
+int run_main_menu(session::Session& session);
+// The same with a notice (why the last save wrote nothing) on the bottom
+// row of the first drawing, where it stays until a screen is opened;
+// notice_shown tells whether it was still there when the item was chosen.
+int run_main_menu(session::Session& session, std::string_view notice, bool& notice_shown);
 
 }  // namespace zukcfg::shell

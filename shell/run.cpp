@@ -1,10 +1,12 @@
 #include "shell/run.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
 #include "record/config_file.h"
 #include "record/file_names.h"
+#include "record/visible_name.h"
 #include "screen/paint.h"
 #include "screen/video.h"
 #include "session/session.h"
@@ -27,22 +29,30 @@ enum class RunFailure {
     output_name_too_long,
 };
 
-void add_failure_message(std::string& message, RunFailure failure, const std::string& input,
+// A first run names a file that does not exist yet: the two ways to start one.
+constexpr std::string_view missing_input_next_step =
+    "zukcfg without names asks for a file and can create it; or zukcnf new FILE\n";
+
+void add_failure_message(RunMessages& messages, RunFailure failure, const std::string& input,
                          const std::string& output) {
+    // Names from outside, shown so that they cannot command the terminal.
+    const std::string in = visible_name(input);
+    const std::string out = visible_name(output);
+    std::string& message = messages.failure;
     switch (failure) {
         case RunFailure::none: break;
         case RunFailure::input_not_found:
-            message += "Input File: " + input + " Not Found!\n";
+            message += "Input File: " + in + " Not Found!\n";
+            messages.next_step += missing_input_next_step;
             break;
         case RunFailure::input_not_valid:
-            message += "Input File: " + input + " Is Not a Valid Configuration File!\n";
+            message += "Input File: " + in + " Is Not a Valid Configuration File!\n";
             break;
         case RunFailure::input_bad_extension:
-            message += "Input File: " + input + " has Invalid Extension - Must be CNF!\n";
+            message += "Input File: " + in + " has Invalid Extension - Must be CNF!\n";
             break;
         case RunFailure::output_bad_extension:
-            message +=
-                "Output File: " + output + " has Invalid Extension - Must be CNF!\n";
+            message += "Output File: " + out + " has Invalid Extension - Must be CNF!\n";
             break;
         case RunFailure::input_name_too_long:
             message += "Input File Name Is Too Long!\n";
@@ -76,11 +86,11 @@ RunFailure names_from_arguments(std::span<const std::string> args,
     return RunFailure::none;
 }
 
-RunFailure prepare_record(ConfigImage& image, bool load_existing,
-                          const std::string& input, FileOps& ops) {
+RunFailure prepare_record(ConfigImage& image, bool load_existing, const std::string& input,
+                          FileOps& ops, LoadedFile& loaded) {
     reset_config(image);
     if (load_existing) {
-        switch (load_config_file(image, input, ops)) {
+        switch (load_config_file(image, input, ops, loaded)) {
             case LoadResult::loaded: break;
             case LoadResult::not_found: return RunFailure::input_not_found;
             case LoadResult::not_valid: return RunFailure::input_not_valid;
@@ -107,15 +117,41 @@ void tidy_up(screen::Screen& screen, ConsoleHost& host) {
     host.close();
 }
 
-// The menu until the user leaves; a failed save goes back to the menu with
-// the edits kept.
-void edit_until_done(Session& session, FileOps& ops) {
-    bool disk_error = false;
-    while (run_main_menu(session, disk_error) == MENU_SAVE) {
-        if (save_config_file(session.config_image, session.output_name, ops)) {
-            return;
-        }
-        disk_error = true;
+constexpr std::string_view changed_on_disk_notice =
+    "File Changed on Disk! Press 3 Again to Overwrite";
+
+// What the menu's bottom row says after a save that wrote nothing.
+std::string notice_for(const SaveOutcome& outcome) {
+    if (outcome.result == SaveResult::changed_on_disk) return std::string(changed_on_disk_notice);
+    std::string notice = "Disk Error! " + reason_of(outcome);
+    notice.resize(std::min(notice.size(), static_cast<std::size_t>(console::screen_columns)));
+    return notice;
+}
+
+// What the run knows of the files: where the save goes (the directories as
+// the user wrote them, the file's own name upper-cased) and, when a file
+// was loaded, what it was.
+struct Files {
+    std::string save_name;
+    LoadedFile loaded;
+    bool load_existing = true;
+};
+
+// The menu until the user leaves. A save that wrote nothing goes back to
+// the menu with the edits kept and the reason on the bottom row; while it
+// says that the file changed on disk, item 3 overwrites it.
+void edit_until_done(Session& session, const Files& files, FileOps& ops) {
+    SaveOptions options;
+    if (files.load_existing) options.loaded = &files.loaded;
+    std::string notice;
+    for (;;) {
+        bool notice_shown = false;
+        if (run_main_menu(session, notice, notice_shown) != MENU_SAVE) return;
+        options.overwrite_changes = notice_shown && notice == changed_on_disk_notice;
+        const SaveOutcome outcome =
+            save_config_file(session.config_image, files.save_name, ops, options);
+        if (outcome) return;
+        notice = notice_for(outcome);
     }
 }
 
@@ -130,15 +166,15 @@ private:
     screen::Screen screen_;
 };
 
-int no_terminal(std::string& message, const std::string& why) {
-    message += "zukcfg: " + why + "\n";
+int no_terminal(RunMessages& messages, const std::string& why) {
+    messages.failure += "zukcfg: " + visible_name(why) + "\n";
     return exit_failure;
 }
 
-int run_with_prompts(ConsoleHost& host, FileOps& ops, std::string& message) {
+int run_with_prompts(ConsoleHost& host, FileOps& ops, RunMessages& messages) {
     std::string why;
     console::Console* console = host.open(why);
-    if (console == nullptr) return no_terminal(message, why);
+    if (console == nullptr) return no_terminal(messages, why);
     OpenScreen screen(*console);
     Session session(screen.get());
     const std::optional<bool> load_existing = prompt_for_file_names(session, ops);
@@ -146,38 +182,41 @@ int run_with_prompts(ConsoleHost& host, FileOps& ops, std::string& message) {
         tidy_up(screen.get(), host);
         return exit_success;
     }
+    Files files{name_to_save(session.output_name), {}, *load_existing};
     to_upper_ascii(session.output_name);
-    const RunFailure failure =
-        prepare_record(session.config_image, *load_existing, session.input_name, ops);
-    if (failure == RunFailure::none) edit_until_done(session, ops);
+    const RunFailure failure = prepare_record(session.config_image, *load_existing,
+                                              session.input_name, ops, files.loaded);
+    if (failure == RunFailure::none) edit_until_done(session, files, ops);
     tidy_up(screen.get(), host);
-    add_failure_message(message, failure, session.input_name, session.output_name);
+    add_failure_message(messages, failure, session.input_name, session.output_name);
     return failure == RunFailure::none ? exit_success : exit_failure;
 }
 
 int run_with_arguments(std::span<const std::string> args, ConsoleHost& host,
-                       FileOps& ops, std::string& message) {
+                       FileOps& ops, RunMessages& messages) {
     std::string input;
     std::string output;
     ConfigImage image;
+    Files files;
     RunFailure failure = names_from_arguments(args, input, output);
     if (failure == RunFailure::none) {
+        files.save_name = name_to_save(output);
         to_upper_ascii(output);
-        failure = prepare_record(image, true, input, ops);
+        failure = prepare_record(image, true, input, ops, files.loaded);
     }
     if (failure != RunFailure::none) {
-        add_failure_message(message, failure, input, output);
+        add_failure_message(messages, failure, input, output);
         return exit_failure;
     }
     std::string why;
     console::Console* console = host.open(why);
-    if (console == nullptr) return no_terminal(message, why);
+    if (console == nullptr) return no_terminal(messages, why);
     OpenScreen screen(*console);
     Session session(screen.get());
     session.config_image = image;
     session.input_name = input;
     session.output_name = output;
-    edit_until_done(session, ops);
+    edit_until_done(session, files, ops);
     tidy_up(screen.get(), host);
     return exit_success;
 }
@@ -185,11 +224,11 @@ int run_with_arguments(std::span<const std::string> args, ConsoleHost& host,
 }  // namespace
 
 int run(std::span<const std::string> args, ConsoleHost& host, record::FileOps& ops,
-        std::string& message) {
-    if (args.empty()) return run_with_prompts(host, ops, message);
+        RunMessages& messages) {
+    if (args.empty()) return run_with_prompts(host, ops, messages);
     // Words after the second are ignored, as they always were.
     return run_with_arguments(args.first(std::min<std::size_t>(args.size(), 2)),
-                              host, ops, message);
+                              host, ops, messages);
 }
 
 }  // namespace zukcfg::shell

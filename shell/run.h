@@ -25,9 +25,18 @@ public:
 inline constexpr int exit_success = 0;
 inline constexpr int exit_failure = 1;
 
-// args are the words after the program's name. The one failure message,
-// if any, is added to message, after the screen is given back.
+// What a run leaves to be said when it ends.
+struct RunMessages {
+    // The one failure message, if any, for standard output.
+    std::string failure;
+    // For an input file that was not found, how to get one: a line for the
+    // person at the terminal, beside the failure that scripts read.
+    std::string next_step;
+};
+
+// args are the words after the program's name. The messages are added to
+// messages, after the screen is given back.
 int run(std::span<const std::string> args, ConsoleHost& host, record::FileOps& ops,
-        std::string& message);
+        RunMessages& messages);
 
 }  // namespace zukcfg::shell

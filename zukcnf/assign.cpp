@@ -83,12 +83,17 @@ std::optional<std::string> text_refusal(const Setting& setting, std::string_view
     return std::nullopt;
 }
 
-// Only the text's own bytes: max_length characters and the terminator.
+// As the field editor leaves the field when the old text is deleted and
+// the new one typed: the old text's characters become zero, the new text
+// and its terminator are written, and the bytes behind the old terminator
+// stay as they are.
 void write_text(ConfigImage& image, record::TextField field, std::size_t max_length,
                 std::string_view text) {
     const auto bytes = image.bytes(field.offset, max_length + 1);
-    std::ranges::fill(bytes, 0);
+    const auto old_end = std::ranges::find(bytes.first(max_length), 0);
+    std::fill(bytes.begin(), old_end, 0);
     std::ranges::copy(text, bytes.begin());
+    bytes[text.size()] = 0;
 }
 
 bool is_printer_font_or_directory(const Setting& setting) {

@@ -20,9 +20,11 @@ namespace zukcfg::zukcnf {
 //   matter) or, for a list whose texts are not numbers, by its index.
 // - An alphabet number as shown, 1..16; a spacing 0..127; digits only, at
 //   most as many as the cell has.
-// - A text of at most max_length characters that the field editor would
-//   take one by one; trailing blanks go, as the editor drops them. The
-//   bytes behind the terminator become zero; a directory's 66th byte stays.
+// - A text of at most max_length characters, once its trailing blanks are
+//   gone, that the field editor would take one by one. The field is left
+//   as the editor leaves it when the old text is deleted and the new one
+//   typed: the old characters zero, the new text and its terminator, and
+//   the bytes behind the old terminator as they were.
 // - A printer font or directory of the selected printer, through either
 //   of its names, goes into the printer's set, and the working copies of
 //   the shown alphabets and the directory are then loaded from that set,

@@ -7,6 +7,8 @@
 #include "record/config_image.h"
 #include "record/general_items.h"
 #include "record/table_rows.h"
+#include "record/visible_name.h"
+#include "zukcnf/suggestions.h"
 
 namespace zukcfg::zukcnf {
 namespace {
@@ -222,6 +224,15 @@ const Setting* find_setting(std::string_view name) {
         if (setting.name == name) return &setting;
     }
     return nullptr;
+}
+
+std::string no_such_setting(std::string_view name) {
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> all;
+        for (const Setting& setting : catalogue()) all.push_back(setting.name);
+        return all;
+    }();
+    return "there is no setting \"" + record::visible_name(name) + "\"" + did_you_mean(name, names);
 }
 
 const Setting& alphabet_setting(int alphabet, int table_row) {

@@ -59,6 +59,9 @@ const std::vector<Setting>& catalogue();
 // printer_index, as the General Configuration screen's label does.
 const Setting* find_setting(std::string_view name);
 
+// "there is no setting "NAME"", and the names nearest to it.
+std::string no_such_setting(std::string_view name);
+
 // Alphabet a's setting shown in font table row 0..13.
 const Setting& alphabet_setting(int alphabet, int table_row);
 

@@ -2,6 +2,7 @@
 // the screens could not take as it is.
 #include <ostream>
 
+#include "record/visible_name.h"
 #include "zukcnf/commands.h"
 #include "zukcnf/findings.h"
 #include "zukcnf/settings_file.h"
@@ -12,16 +13,17 @@ int check_command(Io& io, const std::vector<std::string>& files) {
     int status = exit_ok;
     for (const std::string& file : files) {
         std::string why;
-        const auto image = read_settings_file(file, io.ops, why);
+        const auto image = read_settings_file(file, io, why);
+        const std::string name = record::visible_name(file);
         if (!image) {
-            io.out << file << ": " << why << '\n';
+            io.out << name << ": " << why << '\n';
             status = exit_failed;
             continue;
         }
         const std::vector<Finding> found = findings(*image);
-        if (found.empty()) io.out << file << ": ok\n";
+        if (found.empty()) io.out << name << ": ok\n";
         for (const Finding& finding : found) {
-            io.out << file << ": " << (finding.severity == Severity::warning ? "warning: " : "")
+            io.out << name << ": " << (finding.severity == Severity::warning ? "warning: " : "")
                    << finding.setting->name << " (offset " << finding.setting->offset << ") "
                    << finding.message << '\n';
             if (finding.severity == Severity::damage) status = exit_failed;

@@ -2,40 +2,32 @@
 // the screens would make. Nothing is written unless every change is taken.
 #include <ostream>
 
-#include "record/config_file.h"
+#include "record/visible_name.h"
 #include "zukcnf/assign.h"
 #include "zukcnf/catalogue.h"
 #include "zukcnf/commands.h"
 #include "zukcnf/settings_file.h"
 
 namespace zukcfg::zukcnf {
-namespace {
-
-bool save(Io& io, record::ConfigImage& image, const std::string& file) {
-    if (record::save_config_file(image, file, io.ops)) return true;
-    io.err << "zukcnf: " << file << ": cannot be saved; any file of that name is unchanged\n";
-    return false;
-}
-
-}  // namespace
 
 int new_command(Io& io, const std::string& out_file) {
     record::ConfigImage image;
     record::reset_config(image);
-    return save(io, image, out_file) ? exit_ok : exit_failed;
+    return write_settings_file(image, out_file, io) ? exit_ok : exit_failed;
 }
 
 int set_command(Io& io, const std::string& file, const std::vector<std::string>& assignments) {
     for (const std::string& assignment : assignments) {
         if (assignment.find('=') == std::string::npos) {
-            io.err << "zukcnf: set: \"" << assignment << "\" is not NAME=VALUE\n";
+            io.err << "zukcnf: set: \"" << record::visible_name(assignment) << "\" is not NAME=VALUE\n";
             return exit_usage;
         }
     }
     std::string why;
-    auto image = read_settings_file(file, io.ops, why);
+    record::LoadedFile loaded;
+    auto image = read_settings_file(file, io, why, &loaded);
     if (!image) {
-        io.err << "zukcnf: " << file << ": " << why << '\n';
+        io.err << "zukcnf: " << record::visible_name(file) << ": " << why << '\n';
         return exit_failed;
     }
     std::vector<std::string> refusals;
@@ -45,11 +37,11 @@ int set_command(Io& io, const std::string& file, const std::vector<std::string>&
         const std::string name = assignment.substr(0, equals);
         const Setting* setting = find_setting(name);
         if (setting == nullptr) {
-            refusals.push_back(assignment + ": there is no setting \"" + name + "\"");
+            refusals.push_back(record::visible_name(assignment) + ": " + no_such_setting(name));
             continue;
         }
         if (auto refusal = assign(*setting, std::string_view(assignment).substr(equals + 1), *image)) {
-            refusals.push_back(assignment + ": " + *refusal);
+            refusals.push_back(record::visible_name(assignment) + ": " + *refusal);
         }
         numbers_changed = numbers_changed || setting->kind == Kind::number;
     }
@@ -60,10 +52,14 @@ int set_command(Io& io, const std::string& file, const std::vector<std::string>&
     }
     if (!refusals.empty()) {
         for (const std::string& refusal : refusals) io.err << "zukcnf: " << refusal << '\n';
-        io.err << "zukcnf: " << file << " is left as it was\n";
+        if (file == standard_stream) {
+            io.err << "zukcnf: nothing is written\n";
+        } else {
+            io.err << "zukcnf: " << record::visible_name(file) << " is left as it was\n";
+        }
         return exit_failed;
     }
-    return save(io, *image, file) ? exit_ok : exit_failed;
+    return write_settings_file(*image, file, io, &loaded) ? exit_ok : exit_failed;
 }
 
 }  // namespace zukcfg::zukcnf

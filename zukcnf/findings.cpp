@@ -1,6 +1,7 @@
 #include "zukcnf/findings.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "record/config_image.h"
@@ -78,6 +79,23 @@ void check_text(const Setting& setting, const ConfigImage& image, std::vector<Fi
     }
 }
 
+// Why no screen shows the value as the file holds it, if none does: no
+// screen shows the alphabets beyond the number in use, and the table
+// loads the working copies from the selected printer's set when it opens.
+std::optional<std::string> unseen_because(const Setting& setting, const ConfigImage& image) {
+    const int last_shown = record::last_shown_alphabet(image);
+    if (setting.alphabet > last_shown) {
+        return "only alphabets 0.." + std::to_string(last_shown) + " are in use";
+    }
+    const bool working_copy = setting.group == Group::working_directory ||
+                              (setting.group == Group::alphabet && setting.font >= 0);
+    const int printer = record::selected_printer(image);
+    if (working_copy && record::has_printer_set(printer)) {
+        return "the table loads it from printer[" + std::to_string(printer) + "]'s set";
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<Finding> findings(const ConfigImage& image) {
@@ -94,6 +112,12 @@ std::vector<Finding> findings(const ConfigImage& image) {
             case Kind::text: check_text(setting, image, found); break;
             case Kind::spacing:
             case Kind::justify: break;  // seven bits and one: always in range
+        }
+    }
+    for (Finding& finding : found) {
+        if (const auto because = unseen_because(*finding.setting, image)) {
+            finding.severity = Severity::warning;
+            finding.message += "; not shown on any screen (" + *because + ")";
         }
     }
     return found;

@@ -28,6 +28,10 @@ struct Finding {
 //   an earlier shown alphabet's;
 // - a text without its terminator within max_length + 1 bytes;
 // - (warning) a text with characters the field editor would not take.
+// A finding about a value no screen shows as the file holds it (a field of
+// an alphabet beyond those in use, a working copy that the table loads
+// from the selected printer's set) is a warning, "not shown on any
+// screen" and why.
 std::vector<Finding> findings(const record::ConfigImage& image);
 
 }  // namespace zukcfg::zukcnf

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "record/choice_lists.h"
 #include "record/number_rules.h"
+#include "record/visible_name.h"
 #include "zukcnf/assign.h"
 #include "zukcnf/catalogue.h"
 #include "zukcnf/byte_text.h"
@@ -53,7 +58,9 @@ std::optional<long long> integer_of(const Json& value) {
 
 Problem unknown_members(const Json& object, std::initializer_list<std::string_view> known) {
     for (const auto& [key, value] : object.items()) {
-        if (std::ranges::find(known, key) == known.end()) return "unknown member \"" + key + "\"";
+        if (std::ranges::find(known, key) == known.end()) {
+            return "unknown member \"" + record::visible_name(key) + "\"";
+        }
     }
     return std::nullopt;
 }
@@ -90,8 +97,8 @@ Problem apply_text(const Setting& setting, const Json& entry, ConfigImage& image
     return std::nullopt;
 }
 
-// "stored" as it is; "shown" alone as the screens would take it; both must
-// agree.
+// "stored" as it is; "shown" alone as set takes it (and, for a number,
+// checked against the others when all are in); both must agree.
 Problem apply_value(const Setting& setting, const Json& entry, ConfigImage& image) {
     const auto stored = entry.find("stored");
     const auto shown = entry.find("shown");
@@ -109,15 +116,19 @@ Problem apply_value(const Setting& setting, const Json& entry, ConfigImage& imag
     store_value(setting, image, static_cast<int>(*value));
     if (shown != entry.end() &&
         !reads_as(shown_text(setting, image), shown->get_ref<const std::string&>())) {
-        return "shown \"" + shown->get_ref<const std::string&>() + "\" is not what stored " +
-               std::to_string(*value) + " shows: \"" + shown_text(setting, image) + "\"";
+        // Most often a hand edit of one of the two: either alone is taken.
+        return "stored " + std::to_string(*value) + " is shown as \"" +
+               shown_text(setting, image) + "\", not \"" +
+               record::visible_name(shown->get_ref<const std::string&>()) +
+               "\"; give only stored or only shown to change it";
     }
     return std::nullopt;
 }
 
 Problem apply_setting(const std::string& name, const Json& entry, ConfigImage& image) {
     const Setting* setting = find_setting(name);
-    if (setting == nullptr || setting->name != name) return std::string("no such setting");
+    if (setting == nullptr) return no_such_setting(name);
+    if (setting->name != name) return "the form names it \"" + setting->name + "\"";
     if (!entry.is_object()) return std::string("must be an object");
     const bool is_text = setting->kind == Kind::text;
     if (auto problem = is_text ? unknown_members(entry, {"text", "tail"})
@@ -155,9 +166,20 @@ Problem apply_form(const Json& form, ConfigImage& image) {
     }
     if (const auto settings = form.find("settings"); settings != form.end()) {
         if (!settings->is_object()) return "settings must be an object";
+        bool numbers_shown = false;
         for (const auto& [name, entry] : settings->items()) {
             if (auto problem = apply_setting(name, entry, image)) {
-                return "settings[\"" + name + "\"]: " + *problem;
+                return "settings[\"" + record::visible_name(name) + "\"]: " + *problem;
+            }
+            numbers_shown = numbers_shown || (find_setting(name)->kind == Kind::number &&
+                                              !entry.contains("stored"));
+        }
+        // An alphabet number given as shown is typed, as set types it: the
+        // shown alphabets' numbers must then all differ, as the table
+        // checks them. A stored number alone is taken as it is.
+        if (numbers_shown) {
+            if (const auto refusals = number_refusals(image); !refusals.empty()) {
+                return refusals.front();
             }
         }
     }
@@ -167,17 +189,72 @@ Problem apply_form(const Json& form, ConfigImage& image) {
     return std::nullopt;
 }
 
+// Members given twice, which a JSON library would take one of silently.
+// The callback sees every object open and close and every member name.
+class DuplicateFinder {
+public:
+    bool operator()(int /*depth*/, Json::parse_event_t event, const Json& parsed) {
+        switch (event) {
+            case Json::parse_event_t::object_start: objects_.push_back({last_key_, {}}); break;
+            case Json::parse_event_t::object_end: objects_.pop_back(); break;
+            case Json::parse_event_t::key: note_key(parsed.get<std::string>()); break;
+            default: break;
+        }
+        return true;
+    }
+    const Problem& duplicate() const { return duplicate_; }
+
+private:
+    struct Object {
+        std::string name;  // the member it is the value of
+        std::set<std::string> keys;
+    };
+
+    void note_key(std::string key) {
+        last_key_ = key;
+        if (objects_.empty() || duplicate_) return;
+        if (objects_.back().keys.insert(key).second) return;
+        // The path as the other messages name it: settings["name"].
+        std::string where;
+        for (std::size_t i = 1; i < objects_.size(); ++i) {
+            where += i == 1 ? record::visible_name(objects_[i].name) : "[\"" + record::visible_name(objects_[i].name) + "\"]";
+        }
+        duplicate_ = (where.empty() ? "" : where + ": ") + "member \"" + record::visible_name(key) +
+                     "\" is given twice";
+    }
+
+    std::vector<Object> objects_;
+    std::string last_key_;
+    Problem duplicate_;
+};
+
+// The library's message without its prefix ("[json.exception.parse_error.101] "),
+// which says nothing to a user; it names the line and column where it can.
+std::string without_prefix(std::string_view message) {
+    const std::size_t end = message.find("] ");
+    return std::string(end == std::string_view::npos ? message : message.substr(end + 2));
+}
+
 }  // namespace
 
 std::optional<ConfigImage> from_json(std::string_view text, std::string& why) {
+    if (text.size() > max_json_size) {
+        why = "has more than " + std::to_string(max_json_size) +
+              " bytes, more than any form of a settings file";
+        return std::nullopt;
+    }
+    DuplicateFinder duplicates;
     Json form;
     try {
-        form = Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        // The library's message names the line and column; its own prefix
-        // ("[json.exception.parse_error.101] ") says nothing to a user.
-        const std::string_view message = error.what();
-        why = std::string(message.substr(message.find(']') + 2));
+        form = Json::parse(text, std::ref(duplicates));
+    } catch (const Json::exception& error) {
+        // A syntax error, or a number too large for a double; the message
+        // quotes what it read, control bytes included.
+        why = record::visible_name(without_prefix(error.what()));
+        return std::nullopt;
+    }
+    if (duplicates.duplicate()) {
+        why = *duplicates.duplicate();
         return std::nullopt;
     }
     ConfigImage image;

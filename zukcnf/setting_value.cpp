@@ -6,6 +6,8 @@
 
 #include "record/choice_lists.h"
 #include "record/file_names.h"
+#include "record/in_use.h"
+#include "record/working_copies.h"
 #include "record/number_rules.h"
 #include "record/value_text.h"
 #include "zukcnf/byte_text.h"
@@ -101,6 +103,27 @@ std::string shown_choice(std::string_view choice) {
     std::string text(trimmed(choice));
     for (char& ch : text) ch = record::ascii_of(ch);
     return text;
+}
+
+record::ConfigImage as_shown(const ConfigImage& image) {
+    ConfigImage shown = image;
+    record::load_working_copies(shown, record::selected_printer(image),
+                                record::last_shown_alphabet(image));
+    return shown;
+}
+
+std::vector<std::string> choice_texts(const Setting& setting) {
+    std::vector<std::string> texts;
+    for (const std::string_view choice : setting.choices) texts.push_back(shown_choice(choice));
+    return texts;
+}
+
+std::string refused_characters(const Setting& setting) {
+    std::string refused;
+    for (int ch = 32; ch <= 126; ++ch) {
+        if (!takes_character(setting, static_cast<unsigned char>(ch))) refused += static_cast<char>(ch);
+    }
+    return refused;
 }
 
 bool reads_as(std::string_view shown, std::string_view typed) {

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "record/config_image.h"
 #include "zukcnf/catalogue.h"
@@ -36,6 +37,17 @@ std::string shown_or_stored(const Setting& setting, const record::ConfigImage& i
 
 // One text of a choice list as shown_text shows it.
 std::string shown_choice(std::string_view choice);
+
+// The record as the screens show it: the font table loads the working
+// copies of the shown alphabets' printer fonts and of the directory from
+// the selected printer's set when it opens, whatever the file holds there.
+record::ConfigImage as_shown(const record::ConfigImage& image);
+
+// The texts a list setting is chosen by, as shown_choice shows them.
+std::vector<std::string> choice_texts(const Setting& setting);
+
+// The printable characters (32..126) that a text's field does not let through.
+std::string refused_characters(const Setting& setting);
 
 // Whether a text someone typed names what is shown: the same but for
 // case and blanks at either end.

@@ -7,6 +7,7 @@
 #include "record/config_image.h"
 #include "record/in_use.h"
 #include "record/table_rows.h"
+#include "record/visible_name.h"
 #include "zukcnf/catalogue.h"
 #include "zukcnf/commands.h"
 #include "zukcnf/setting_value.h"
@@ -81,14 +82,22 @@ void show_grid(std::ostream& out, std::string_view indent, int first_row, int la
 
 const Setting& setting_at(std::string_view name) { return *find_setting(name); }
 
+// As the table shows it when it opens: with the selected printer's fonts
+// and directory, which it loads into the working copies.
 void show_font_table(std::ostream& out, const ConfigImage& image) {
+    const ConfigImage table = as_shown(image);
     out << "Font Assignment Table\n";
-    show_grid(out, "  ", table_row::name, table_row::last_printer_font, image,
+    show_grid(out, "  ", table_row::name, table_row::last_printer_font, table,
               [](int row, int a) -> const Setting& { return alphabet_setting(a, row); });
     for (const std::string_view name : {"printer_index", "pft_directory"}) {
         const Setting& setting = setting_at(name);
         put_line(out, "  " + std::string(record::table_row_labels[static_cast<std::size_t>(setting.table_row)]) +
-                          " " + describe(setting, image));
+                          " " + describe(setting, table));
+    }
+    if (table != image) {
+        put_line(out, "  (Printer Font and PFT Directory from printer[" +
+                          std::to_string(record::selected_printer(image)) +
+                          "]'s set, as the table loads them; the file's working copies differ)");
     }
 }
 
@@ -135,12 +144,12 @@ void show_printer_sets(std::ostream& out, const ConfigImage& image, bool all_pri
 
 int show_command(Io& io, const std::string& file, bool all_printers) {
     std::string why;
-    const auto image = read_settings_file(file, io.ops, why);
+    const auto image = read_settings_file(file, io, why);
     if (!image) {
-        io.err << "zukcnf: " << file << ": " << why << '\n';
+        io.err << "zukcnf: " << record::visible_name(file) << ": " << why << '\n';
         return exit_failed;
     }
-    io.out << "File: " << file << "\n\n";
+    io.out << "File: " << record::visible_name(file) << "\n\n";
     show_group(io.out, "General Configuration", Group::general, *image);
     io.out << '\n';
     show_group(io.out, "Colour Selection", Group::colour, *image);

@@ -26,7 +26,7 @@ done
 text=$(groff -man -Tutf8 -rLL=500n -rHY=0 -P-cbou "$zukcnf_page" 2>/dev/null |
     sed 's/\[[a-z]\]/[]/g')
 
-commands=$("$zukcnf" --help | sed -n '/^Subcommands:/,/^$/p' | awk 'NF && !/:$/ {print $1}')
+commands=$("$zukcnf" --help | sed -n '/^Commands:/,/^$/p' | awk 'NF && !/:$/ {print $1}')
 [ -n "$commands" ] || fail "zukcnf --help lists no commands"
 for command in $commands; do
     printf '%s\n' "$text" | grep -Eq "^ +$command( |\$)" ||

@@ -139,7 +139,7 @@ TEST_F(FailedSave, DiskFullByAFileSizeLimit) {
     rlimit small = old_limit;
     small.rlim_cur = 1000;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved = save_config_file(image, "keep.cnf", ops);
+    const bool saved = static_cast<bool>(save_config_file(image, "keep.cnf", ops));
     ::setrlimit(RLIMIT_FSIZE, &old_limit);
     std::signal(SIGXFSZ, previous);
     EXPECT_FALSE(saved);

@@ -36,6 +36,12 @@ TEST(ToUpperAscii, ChangesOnlyLetters) {
     EXPECT_EQ(text, "A.CNF/B\xE4Z-1");
 }
 
+TEST(NameToSave, UpperCasesTheFilesOwnNameOnly) {
+    EXPECT_EQ(name_to_save("a.cnf"), "A.CNF");
+    EXPECT_EQ(name_to_save("Data/x.cnf"), "Data/X.CNF");
+    EXPECT_EQ(name_to_save("/home/Me/cfg.d/new.CNF"), "/home/Me/cfg.d/NEW.CNF");
+}
+
 TEST(ResolveCase, FindsEachComponentWhateverItsCase) {
     testing::TempDir dir;
     std::filesystem::create_directories("Cfg/Sub");

@@ -61,10 +61,20 @@ TEST_F(MainMenu, ReturningFromAScreenRedrawsTheWholeMenu) {
     }
 }
 
-TEST_F(MainMenu, ADiskErrorShowsOnTheBottomRowUntilTheNextDrawing) {
+TEST_F(MainMenu, ANoticeStaysOnTheBottomRowUntilAScreenIsOpened) {
+    bool notice_shown = false;
     keys({'x'});
-    EXPECT_THROW(run_main_menu(session, true), console::ScriptExhausted);
+    EXPECT_THROW(run_main_menu(session, "Disk Error! Read-only file system", notice_shown),
+                 console::ScriptExhausted);
+    EXPECT_EQ(row(24), padded("Disk Error! Read-only file system"));
+    keys({'x', '3'});
+    EXPECT_EQ(run_main_menu(session, "Disk Error!", notice_shown), MENU_SAVE);
+    EXPECT_TRUE(notice_shown);
     EXPECT_EQ(row(24), padded("Disk Error!"));
+    keys({'1', KEY_ESC, '4'});
+    EXPECT_EQ(run_main_menu(session, "Disk Error!", notice_shown), MENU_DO_NOT_SAVE);
+    EXPECT_FALSE(notice_shown);
+    EXPECT_EQ(row(24), padded(""));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "console/scripted.h"
 #include "support/run_to_stream.h"
 #include "support/records.h"
+#include "support/scripted_files.h"
 #include "support/screen_fixture.h"
 #include "support/scripted_host.h"
 #include "support/temp_dir.h"
@@ -46,6 +47,10 @@ TEST_F(Run, FailuresBeforeTheMenuPrintTheirMessageWithoutATerminal) {
         {{"bad"}, "Input File: bad.cnf Is Not a Valid Configuration File!\n"},
         {{std::string(5000, 'x')}, "Input File Name Is Too Long!\n"},
         {{"a", std::string(5000, 'y')}, "Output File Name Is Too Long!\n"},
+        // A name cannot command the terminal the message is shown on.
+        {{"x\x1b]0;pwned\x07"}, "Input File: x\\e]0;pwned\\a.cnf Not Found!\n"},
+        {{"a.cnf", "b\x1b[2J.txt"},
+         "Output File: b\\e[2J.TXT has Invalid Extension - Must be CNF!\n"},
     };
     for (const Case& c : cases) {
         out.str("");
@@ -53,6 +58,32 @@ TEST_F(Run, FailuresBeforeTheMenuPrintTheirMessageWithoutATerminal) {
         EXPECT_EQ(out.str(), c.message);
     }
     EXPECT_EQ(host.opened, 0);
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"bad.cnf"});
+}
+
+TEST_F(Run, OnlyAMissingInputFileTellsHowToStartOne) {
+    write_file("bad.cnf", std::vector<std::uint8_t>(10));
+    struct Case { std::vector<std::string> args; bool tells; };
+    const Case cases[] = {
+        {{"missing"}, true},
+        {{"missing", "out"}, true},
+        {{"bad"}, false},
+        {{"a.txt"}, false},
+        {{std::string(5000, 'x')}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0].substr(0, 10));
+        RunMessages messages;
+        EXPECT_EQ(run(c.args, host, ops, messages), exit_failure);
+        EXPECT_FALSE(messages.failure.empty());
+        if (c.tells) {
+            EXPECT_EQ(messages.next_step,
+                      "zukcfg without names asks for a file and can create it; "
+                      "or zukcnf new FILE\n");
+        } else {
+            EXPECT_EQ(messages.next_step, "");
+        }
+    }
     EXPECT_EQ(dir.names(), std::vector<std::string>{"bad.cnf"});
 }
 
@@ -66,6 +97,61 @@ TEST_F(Run, OneNameEditsThatFileInPlaceWhateverItsCase) {
         EXPECT_EQ(read_file("a.cnf"), busy_record());
     }
     EXPECT_EQ(host.closed, host.opened);
+}
+
+TEST_F(Run, NamesThatDifferOnlyInCaseNeverSendTheSaveElsewhere) {
+    std::filesystem::create_directory("Data");
+    std::filesystem::create_directory("DATA");
+    write_file("a.cnf", busy_record());
+    write_file("A.CNF", default_record());
+    write_file("Data/x.cnf", busy_record());
+    struct Case { std::vector<std::string> args; const char* written; };
+    const Case cases[] = {
+        {{"a"}, "a.cnf"},
+        {{"Data/x"}, "Data/x.cnf"},
+        // A new file: the folder as written, the name upper-cased.
+        {{"a", "Data/new"}, "Data/NEW.CNF"},
+    };
+    for (const Case& c : cases) {
+        host.console.type("3");
+        EXPECT_EQ(run_with(c.args), exit_success) << c.written;
+        EXPECT_EQ(read_file(c.written), busy_record()) << c.written;
+        EXPECT_EQ(read_file("A.CNF"), default_record()) << c.written;
+        EXPECT_TRUE(std::filesystem::is_empty("DATA")) << c.written;
+    }
+}
+
+// Another program saves the file while it is being edited.
+TEST_F(Run, AFileChangedOnDiskIsOverwrittenOnlyByASecondThree) {
+    struct Case { const char* keys; bool overwritten; };
+    const Case cases[] = {
+        {"3x3", true},
+        {"31\x1b" "3", false},  // a screen in between: the notice is gone, and asked again
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        write_file("a.cnf", busy_record());
+        testing::ScriptedFiles files;
+        bool changed = false;
+        files.before = [&changed](std::string_view kind) {
+            // The load closes the file it has read: the other program saves.
+            if (kind == "close" && !changed) {
+                changed = true;
+                write_file("a.cnf", default_record());
+            }
+        };
+        host.console.type(c.keys);
+        if (c.overwritten) {
+            EXPECT_EQ(run(std::vector<std::string>{"a"}, host, files, out), exit_success);
+            EXPECT_EQ(read_file("a.cnf"), busy_record());
+        } else {
+            EXPECT_THROW(run(std::vector<std::string>{"a"}, host, files, out),
+                         console::ScriptExhausted);
+            EXPECT_EQ(testing::row_text(host.console.text_mode(), 24).substr(0, 49),
+                      "File Changed on Disk! Press 3 Again to Overwrite ");
+            EXPECT_EQ(read_file("a.cnf"), default_record());
+        }
+    }
 }
 
 TEST_F(Run, TheMenuShowsTheUpperCasedOutputName) {

@@ -13,9 +13,9 @@ namespace zukcfg::shell {
 
 inline int run(std::span<const std::string> args, ConsoleHost& host, record::FileOps& ops,
                std::ostream& out) {
-    std::string message;
-    const int status = run(args, host, ops, message);
-    out << message << std::flush;
+    RunMessages messages;
+    const int status = run(args, host, ops, messages);
+    out << messages.failure << std::flush;
     return status;
 }
 

@@ -47,6 +47,50 @@ TEST(Findings, CharactersTheFieldWouldRefuseAreAWarning) {
     EXPECT_EQ(found[0].message, "has characters the screens do not let you type: ':' '\\x01'");
 }
 
+TEST(Findings, WhatNoScreenShowsIsAWarningThatSaysWhy) {
+    record::ConfigImage image = testing::saved_default();
+    image.set_word(record::general::alphabet_count_index, 2);  // alphabets 0..2
+    image.set_word(record::general::printer_index, 3);
+    std::ranges::fill(image.text(record::alphabet::printer_font(1, 2)), 'x');
+    std::ranges::fill(image.text(record::alphabet::name(3)), 'x');
+    image.set_word(record::alphabet::direction(4), 7);
+    std::ranges::fill(image.text(record::printer_set::font(5, 4, 0)), 'x');
+    // Shown: printer 5's set is loaded when the table is on printer 5.
+    std::ranges::fill(image.text(record::printer_set::font(5, 0, 0)), 'x');
+    struct Expected {
+        const char* setting;
+        Severity severity;
+        std::string message;
+    };
+    const Expected expected[] = {
+        {"alphabet[1].printer_font[2]", Severity::warning,
+         "has no terminator in its first 9 bytes; not shown on any screen (the table loads it "
+         "from printer[3]'s set)"},
+        {"alphabet[3].name", Severity::warning,
+         "has no terminator in its first 9 bytes; not shown on any screen (only alphabets 0..2 "
+         "are in use)"},
+        {"alphabet[4].direction", Severity::warning,
+         "is 7, outside 0..1; not shown on any screen (only alphabets 0..2 are in use)"},
+        {"printer[5].font[0][0]", Severity::damage, "has no terminator in its first 9 bytes"},
+        {"printer[5].font[4][0]", Severity::warning,
+         "has no terminator in its first 9 bytes; not shown on any screen (only alphabets 0..2 "
+         "are in use)"},
+    };
+    const std::vector<Finding> found = findings(image);
+    ASSERT_EQ(found.size(), std::size(expected));
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        EXPECT_EQ(found[i].setting->name, expected[i].setting);
+        EXPECT_EQ(found[i].severity, expected[i].severity) << expected[i].setting;
+        EXPECT_EQ(found[i].message, expected[i].message);
+    }
+    // A working copy is shown as it is where the selected printer has no set.
+    image = testing::saved_default();
+    image.set_word(record::general::printer_index, 11);
+    std::ranges::fill(image.text(record::alphabet::printer_font(1, 2)), 'x');
+    ASSERT_EQ(findings(image).size(), 2u);
+    EXPECT_EQ(findings(image)[1].severity, Severity::damage);
+}
+
 class Check : public CommandTest {};
 
 TEST_F(Check, ReportsEveryFileAndFailsOnlyForInvalidOrDamagedOnes) {
@@ -66,6 +110,10 @@ TEST_F(Check, ReportsEveryFileAndFailsOnlyForInvalidOrDamagedOnes) {
     write_file("longer.cnf", longer);
     write_record("clamped.cnf", clamped);
     write_record("damaged.cnf", damaged);
+    record::ConfigImage unseen = testing::saved_default();
+    unseen.set_word(record::general::alphabet_count_index, 2);
+    std::ranges::fill(unseen.text(record::alphabet::name(3)), 'x');
+    write_record("unseen.cnf", unseen);
 
     struct Case {
         std::vector<std::string> files;
@@ -79,6 +127,9 @@ TEST_F(Check, ReportsEveryFileAndFailsOnlyForInvalidOrDamagedOnes) {
          "White [6] when it loads the file\n"},
         {{"damaged.cnf", "new.cnf"}, exit_failed,
          "damaged.cnf: printer_index (offset 99) is 11, outside 0..10\nnew.cnf: ok\n"},
+        {{"unseen.cnf"}, exit_ok,
+         "unseen.cnf: warning: alphabet[3].name (offset 414) has no terminator in its first 9 "
+         "bytes; not shown on any screen (only alphabets 0..2 are in use)\n"},
         {{"short.cnf"}, exit_failed,
          "short.cnf: is not a settings file: it has 4363 bytes, fewer than 4364\n"},
         {{"header.cnf"}, exit_failed,

@@ -41,7 +41,8 @@ constexpr Damage damages[] = {
     {"a name without terminator", "alphabet[0].name", 132, Damage::text, 9},
     {"font_directory without terminator", "font_directory", 26, Damage::text, 65},
     // The 66th byte is no part of the text: a NUL there does not end it.
-    {"pft_directory without terminator", "pft_directory", 602, Damage::text, 65},
+    // The table loads the working copy from printer 0's set when it opens.
+    {"pft_directory without terminator", "pft_directory", 602, Damage::text, 65, true},
     {"a printer's directory without terminator", "printer[3].directory", 1946, Damage::text, 65},
     {"a printer font without terminator", "printer[1].font[2][3]", 1139, Damage::text, 9},
 };

@@ -56,7 +56,7 @@ TEST_F(Diff, AnExchangedColumnShowsAsBothAlphabetsDiffering) {
     const ConfigImage before = two_alphabets();
     write_record("before.cnf", before);
     write_record("after.cnf", exchanged(before));
-    EXPECT_EQ(diff_command(io(), "before.cnf", "AFTER.CNF"), exit_failed);
+    EXPECT_EQ(diff_command(io(), "before.cnf", "AFTER.CNF", false), exit_failed);
     EXPECT_EQ(out.str(),
               "alphabet[1].name: \"GREEK\" -> \"HEBREW\"\n"
               "alphabet[1].number: 2 [1] -> 4 [3]\n"
@@ -85,13 +85,13 @@ TEST_F(Diff, BytesWithoutMeaningAreNoDifference) {
     other.bytes(general::general_reserved, 2)[1] = 0xAA;
     write_record("a.cnf", testing::saved_default());
     write_record("b.cnf", other);
-    EXPECT_EQ(diff_command(io(), "a.cnf", "b.cnf"), exit_ok);
+    EXPECT_EQ(diff_command(io(), "a.cnf", "b.cnf", false), exit_ok);
     EXPECT_EQ(out.str(), "");
 }
 
 TEST_F(Diff, AFileThatCannotBeReadIsTrouble) {
     write_record("a.cnf", testing::saved_default());
-    EXPECT_EQ(diff_command(io(), "a.cnf", "missing.cnf"), exit_usage);
+    EXPECT_EQ(diff_command(io(), "a.cnf", "missing.cnf", false), exit_usage);
     EXPECT_EQ(err.str(), "zukcnf: missing.cnf: cannot be opened: No such file or directory\n");
 }
 

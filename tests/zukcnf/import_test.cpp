@@ -40,7 +40,9 @@ TEST(FromJson, RefusesWhatItCannotTakeExactly) {
         {R"({"format": "zukcnf", "version": 2})",
          "the form must have \"format\": \"zukcnf\" and \"version\": 1"},
         {R"({"format": "zukcnf", "version": 1, "extra": 0})", "unknown member \"extra\""},
-        {form(R"("printer": {"stored": 1})"), "settings[\"printer\"]: no such setting"},
+        {form(R"("printer": {"stored": 1})"), "settings[\"printer\"]: the form names it \"printer_index\""},
+        {form(R"("printer_prot": {"stored": 1})"),
+         "settings[\"printer_prot\"]: there is no setting \"printer_prot\"; did you mean \"printer_port\"?"},
         {form(R"("printer_port": 1)"), "settings[\"printer_port\"]: must be an object"},
         {form(R"("printer_port": {"stored": 70000})"),
          "settings[\"printer_port\"]: stored must be an integer from -32768 to 32767"},
@@ -51,7 +53,8 @@ TEST(FromJson, RefusesWhatItCannotTakeExactly) {
         {form(R"("printer_port": {"stored": 1.5})"),
          "settings[\"printer_port\"]: stored must be an integer from -32768 to 32767"},
         {form(R"("printer_port": {"stored": 1, "shown": "LPT1"})"),
-         "settings[\"printer_port\"]: shown \"LPT1\" is not what stored 1 shows: \"LPT2\""},
+         "settings[\"printer_port\"]: stored 1 is shown as \"LPT2\", not \"LPT1\"; give only stored "
+         "or only shown to change it"},
         {form(R"("printer_port": {"shown": "LPT9"})"),
          "settings[\"printer_port\"]: not one of: LPT1, LPT2, LPT3 (or 0..2)"},
         {form(R"("alphabet[0].number": {"shown": "17"})"),
@@ -78,6 +81,29 @@ TEST(FromJson, RefusesWhatItCannotTakeExactly) {
     }
 }
 
+TEST(FromJson, AHandEditOfStoredOrShownAloneIsTaken) {
+    const std::string exported = to_json(testing::saved_default());
+    const std::string entry = R"("printer_port": {"stored":0,"shown":"LPT1"})";
+    ASSERT_NE(exported.find(entry), std::string::npos);
+    const auto edited = [&](const std::string& replacement) {
+        std::string text = exported;
+        return text.replace(text.find(entry), entry.size(), replacement);
+    };
+    for (const char* replacement :
+         {R"("printer_port": {"stored":2})", R"("printer_port": {"shown":"LPT3"})",
+          R"("printer_port": {"shown":" lpt3 "})"}) {
+        SCOPED_TRACE(replacement);
+        std::string why;
+        const auto image = from_json(edited(replacement), why);
+        ASSERT_TRUE(image) << why;
+        EXPECT_EQ(image->word(record::general::printer_port), 2);
+    }
+    std::string why;
+    EXPECT_FALSE(from_json(edited(R"("printer_port": {"stored":2,"shown":"LPT1"})"), why));
+    EXPECT_EQ(why, "settings[\"printer_port\"]: stored 2 is shown as \"LPT3\", not \"LPT1\"; "
+                   "give only stored or only shown to change it");
+}
+
 class Import : public testing::CommandTest {};
 
 TEST_F(Import, ARefusedFormWritesNothing) {
@@ -88,7 +114,7 @@ TEST_F(Import, ARefusedFormWritesNothing) {
               "zukcnf: -: settings[\"printer_port\"]: not one of: LPT1, LPT2, LPT3 (or 0..2)\n");
     EXPECT_EQ(zukcfg::testing::read_file("conf.cnf"), zukcfg::testing::busy_record());
     EXPECT_EQ(import_command(io(), "missing.json", "conf.cnf"), exit_failed);
-    EXPECT_EQ(err.str(), "zukcnf: missing.json: cannot be read\n");
+    EXPECT_EQ(err.str(), "zukcnf: missing.json: cannot be read: No such file or directory\n");
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
 // set and new: changes the screens would make, refused as the screens
 // refuse them, and a new record as zukcfg's first save writes it.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <csignal>
 
 #include "command_fixture.h"
 #include "record/working_copies.h"
 #include "support/records.h"
+#include "support/scripted_files.h"
 #include "zukcnf/assign.h"
 #include "zukcnf/setting_value.h"
 
@@ -93,7 +99,9 @@ TEST_F(Set, RefusesWhatTheScreensRefuseAndLeavesTheFile) {
          "zukcnf: printer_port=LPT4: not one of: LPT1, LPT2, LPT3 (or 0..2)\n"},
         {{"printer_port=3"}, "zukcnf: printer_port=3: not one of: LPT1, LPT2, LPT3 (or 0..2)\n"},
         {{"startup_columns=1"}, "zukcnf: startup_columns=1: not one of: 80, 40\n"},
-        {{"alphabet[5].name=X"}, "zukcnf: alphabet[5].name=X: there is no setting \"alphabet[5].name\"\n"},
+        {{"alphabet[5].name=X"},
+         "zukcnf: alphabet[5].name=X: there is no setting \"alphabet[5].name\"; did you mean "
+         "\"alphabet[4].name\"?\n"},
         // Every refusal is told, and then nothing is written.
         {{"alphabet[1].number=1", "paper_size=A4", "printer_port=LPT2", "beep_on_invalid_key=maybe"},
          "zukcnf: paper_size=A4: not one of: American, European (or 0..1)\n"
@@ -106,6 +114,58 @@ TEST_F(Set, RefusesWhatTheScreensRefuseAndLeavesTheFile) {
         SCOPED_TRACE(c.assignments.front());
         EXPECT_EQ(set_command(io(), "conf.cnf", c.assignments), exit_failed);
         EXPECT_EQ(err.str(), c.message + "zukcnf: conf.cnf is left as it was\n");
+        EXPECT_EQ(read_file("conf.cnf"), before);
+    }
+}
+
+// Another program saves the file while set works on it.
+TEST_F(Set, RefusesWhenTheFileChangedOnDiskMeanwhile) {
+    zukcfg::testing::ScriptedFiles files;
+    bool changed = false;
+    files.before = [&changed](std::string_view kind) {
+        if (kind == "close" && !changed) {
+            changed = true;
+            write_record("conf.cnf", zukcfg::testing::image_of(zukcfg::testing::busy_record()));
+        }
+    };
+    Io changing{in, out, err, files};
+    EXPECT_EQ(set_command(changing, "conf.cnf", {"printer_port=LPT2"}), exit_failed);
+    EXPECT_EQ(err.str(),
+              "zukcnf: conf.cnf: changed on disk while zukcnf worked; it is left as it was\n");
+    EXPECT_EQ(read_file("conf.cnf"), zukcfg::testing::busy_record());
+}
+
+TEST_F(Set, AFailedSaveSaysWhy) {
+    zukcfg::testing::ScriptedFiles files;
+    files.fail_kind = "write";
+    files.error = ENOSPC;
+    Io full{in, out, err, files};
+    EXPECT_EQ(set_command(full, "conf.cnf", {"printer_port=LPT2"}), exit_failed);
+    EXPECT_EQ(err.str(), "zukcnf: conf.cnf: cannot be saved: No space left on device; "
+                         "any file of that name is unchanged\n");
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"conf.cnf"});
+}
+
+// The save's temporary file goes with the program, whichever signal ends it.
+TEST_F(Set, ASignalWhileTheFileIsFlushedLeavesNoTemporaryFile) {
+    const std::vector<std::uint8_t> before = read_file("conf.cnf");
+    for (const int signal_number : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const rlimit no_core{0, 0};
+            ::setrlimit(RLIMIT_CORE, &no_core);
+            zukcfg::testing::ScriptedFiles files;
+            files.before = [signal_number](std::string_view kind) {
+                if (kind == "fsync") ::raise(signal_number);
+            };
+            Io io_of_child{in, out, err, files};
+            ::_exit(set_command(io_of_child, "conf.cnf", {"printer_port=LPT2"}) + 10);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal_number) << signal_number;
+        EXPECT_EQ(dir.names(), std::vector<std::string>{"conf.cnf"});
         EXPECT_EQ(read_file("conf.cnf"), before);
     }
 }

@@ -1,5 +1,7 @@
 // screenshots: the screens of zukcfg as text, run on the scripted console,
 // for the README.
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -7,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "record/config_file.h"
+#include "record/file_ops.h"
 #include "tools/screenshots/marked_blocks.h"
 #include "tools/screenshots/pictures.h"
 
@@ -15,13 +19,15 @@ namespace {
 using zukcfg::tools::Picture;
 
 constexpr std::string_view usage =
-    "Usage: screenshots [NAME | --update FILE]\n"
+    "Usage: screenshots [NAME | --update FILE | --demo FILE]\n"
     "Runs each screen of zukcfg on the scripted console and prints it as text.\n"
     "\n"
     "  (nothing)       every picture, each after its start marker line\n"
     "  NAME            the picture NAME alone\n"
     "  --update FILE   writes each picture into FILE between its marker lines\n"
-    "                  \"<!-- picture: NAME -->\" and \"<!-- end picture -->\"\n";
+    "                  \"<!-- picture: NAME -->\" and \"<!-- end picture -->\"\n"
+    "  --demo FILE     saves the record the pictures show as FILE (the\n"
+    "                  repository's examples/DEMO.CNF)\n";
 
 int update(const std::string& path, const std::vector<Picture>& pictures) {
     std::ifstream in(path, std::ios::binary);
@@ -49,6 +55,17 @@ int update(const std::string& path, const std::vector<Picture>& pictures) {
     return 0;
 }
 
+// Saved as zukcfg saves: the whole record through a temporary file.
+int save_demo(const std::string& path) {
+    zukcfg::record::ConfigImage image = zukcfg::tools::demo_record();
+    zukcfg::record::FileOps ops;
+    if (!zukcfg::record::save_config_file(image, path, ops)) {
+        std::cerr << "screenshots: cannot save " << path << ": " << std::strerror(errno) << "\n";
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,6 +83,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (args.size() == 2 && args[0] == "--update") return update(args[1], pictures);
+    if (args.size() == 2 && args[0] == "--demo") return save_demo(args[1]);
     if (args.size() == 1) {
         for (const Picture& picture : pictures) {
             if (picture.name == args[0]) {

@@ -13,6 +13,7 @@
 #include "screen/screen.h"
 #include "record/config_image.h"
 #include "record/file_ops.h"
+#include "record/working_copies.h"
 #include "shell/file_prompts.h"
 #include "shell/main_menu.h"
 #include "session/session.h"
@@ -36,6 +37,8 @@ constexpr Keystroke plus{'+', console::scan_code_of_char('+')};
 void set_text(ConfigImage& image, record::TextField field, std::string_view text) {
     std::memcpy(image.text(field).data(), text.data(), text.size());
 }
+
+}  // namespace
 
 // Three alphabets in use, the third written right to left, and fonts for
 // the selected printer, an Epson LQ.
@@ -68,8 +71,13 @@ ConfigImage demo_record() {
     set_text(image, printer_set::font(2, 0, 1), "LATBOLD");
     image.set_word(alphabet::direction(2), 0);
     set_text(image, printer_set::directory(2), "C:\\ZUK\\PFT\\LQ");
+    // The working copies as the table leaves them, so that the file is as
+    // zukcfg saves it.
+    record::load_working_copies(image, 2, 2);
     return image;
 }
+
+namespace {
 
 // The prompt screen asks whether to create the file it cannot open;
 // whatever the directory the tool runs in holds.

@@ -7,7 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "record/config_image.h"
+
 namespace zukcfg::tools {
+
+// The demonstration record the pictures show (examples/DEMO.CNF).
+record::ConfigImage demo_record();
 
 struct Picture {
     std::string_view name;
