@@ -8,7 +8,7 @@ the peers and the targets. Timings are medians of --repeat runs.
 
   bench/compare.py [--zukcfg build/zukcfg] [--repeat 7]
 
-Needs dialog and whiptail (scripts/deps --bench installs them).
+Needs dialog, whiptail and python3-pyte (scripts/deps --bench installs them).
 """
 
 import argparse
@@ -20,7 +20,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import minimal  # noqa: E402
-import vt  # noqa: E402
+import pyte_screen  # noqa: E402
 from pty_run import Program  # noqa: E402
 
 MENU_TEXT = "Font Assignment Table"
@@ -85,7 +85,7 @@ class Measured:
 
     def __init__(self, argv, cwd, wait_text, keys, quit_key, idle=3.0):
         self.keys = []
-        blank = vt.Screen().snapshot()
+        blank = pyte_screen.Screen().snapshot()
         p = Program(argv, environment(), cwd=cwd)
         try:
             t, seen = p.wait_text(wait_text)

@@ -1,5 +1,6 @@
-"""A program on an 80x25 pty: its output timed as it arrives and played onto a
-vt.Screen, keys typed as xterm sends them, and its /proc counters."""
+"""A program on an 80x25 pty: its output timed as it arrives and played onto
+pyte's screen (pyte_screen.Screen), keys typed as xterm sends them, and its
+/proc counters."""
 
 import errno
 import fcntl
@@ -11,7 +12,7 @@ import struct
 import termios
 import time
 
-import vt
+import pyte_screen
 
 KEYS = {"Enter": b"\r", "Esc": b"\x1b", "Tab": b"\t", "Backspace": b"\x7f",
         "Space": b" ", "Up": b"\x1b[A", "Down": b"\x1b[B", "Right": b"\x1b[C",
@@ -29,7 +30,7 @@ def key_bytes(name, app_cursor=False):
 
 class Program:
     def __init__(self, argv, env, cwd=None, columns=80, rows=25):
-        self.screen = vt.Screen(columns, rows, reply=self.send)
+        self.screen = pyte_screen.Screen(columns, rows, reply=self.send)
         self.nbytes = 0
         self.eof = False
         self.status = None

@@ -1,7 +1,9 @@
-// ncursesw for the console modules that draw or read terminfo. The
-// function-like macros (move, erase, clear, refresh, ...) are switched off:
-// they would capture the standard library's names. The KEY_ macros stay, so
-// nothing that includes this may include screen/keys.h.
+// The curses header for the modules that read the terminfo database
+// (terminfo.cpp, terminfo_lookup.cpp) and expand its formats
+// (cached_format.cpp). The function-like macros (move, erase, clear, ...)
+// are switched off: they would capture the standard library's names. The
+// KEY_ macros stay, so nothing that includes this may include
+// screen/keys.h.
 #pragma once
 
 #ifndef NCURSES_NOMACROS

@@ -1,14 +1,10 @@
 #include "console/renderer.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <map>
 
 #include "console/cp437.h"
-#include "console/terminfo.h"
-#include "console/write_all.h"
+#include "console/utf8.h"
 
 namespace zukcfg::console {
 namespace {
@@ -20,7 +16,8 @@ std::size_t index_of(int column, int row) {
     return static_cast<std::size_t>(row * screen_columns + column);
 }
 
-// What ncurses shows for a line piece where the terminal has no such set.
+// The ASCII stand-in for a line piece where the terminal has no line-drawing
+// set.
 char ascii_for_line_drawing(char letter) {
     switch (letter) {
         case 'q': return '-';
@@ -36,31 +33,6 @@ char ascii_for_line_drawing(char letter) {
     }
 }
 
-std::size_t utf8_length(std::uint32_t code) {
-    if (code < 0x80) return 1;
-    if (code < 0x800) return 2;
-    if (code < 0x10000) return 3;
-    return 4;
-}
-
-void append_utf8(std::string& text, std::uint32_t code) {
-    if (code < 0x80) {
-        text += static_cast<char>(code);
-    } else if (code < 0x800) {
-        text += static_cast<char>(0xC0 | (code >> 6));
-        text += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        text += static_cast<char>(0xE0 | (code >> 12));
-        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | (code >> 18));
-        text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
 // A blank shows its background (its foreground where reversed) only.
 bool blank_shows_the_same(const Pen& pen, const Pen& blank) {
     if (pen.reverse != blank.reverse) return false;
@@ -70,20 +42,25 @@ bool blank_shows_the_same(const Pen& pen, const Pen& blank) {
 
 }  // namespace
 
-Renderer::Renderer(ColourDepth depth, bool utf8, int output_fd)
-    : depth_(depth), utf8_(utf8), output_fd_(output_fd) {
-    underline_style_ = terminfo_string("Ss", ss_steady_underline);
-    block_style_ = terminfo_string("Ss", ss_steady_block);
-    if (!underline_style_.empty()) style_reset_ = terminfo_string("Se");
-    cursor_hidden_ = terminfo_string("civis");
-    cursor_normal_ = terminfo_string("cnorm");
-    cursor_very_visible_ = terminfo_string("cvvis");
+Renderer::Renderer(const TerminalCapabilities& terminal, ColourDepth depth, bool utf8)
+    : depth_(depth),
+      utf8_(utf8),
+      out_(terminal),
+      cursor_hidden_(terminal.hide_cursor),
+      cursor_normal_(terminal.normal_cursor),
+      cursor_very_visible_(terminal.very_visible_cursor),
+      bell_(terminal.audible_bell),
+      attributes_off_(terminal.attributes_off),
+      keeps_screen_(terminal.alternate_screen_on.empty()) {
+    const CachedFormat style(terminal.cursor_style);
+    underline_style_ = style(ss_steady_underline);
+    block_style_ = style(ss_steady_block);
+    if (!underline_style_.empty()) style_reset_ = terminal.cursor_style_reset;
     if (cursor_very_visible_.empty()) cursor_very_visible_ = cursor_normal_;
-    bell_ = terminfo_string("bel");
-    if (bell_.empty()) bell_ = terminfo_string("flash");
-    if (!utf8_ && !terminfo_string("smacs").empty()) {
+    if (bell_.empty()) bell_ = terminal.visible_bell;
+    if (!utf8_ && !terminal.line_drawing_on.empty()) {
         out_.use_line_drawing(true);
-        const std::string pairs = terminfo_string("acsc");
+        const std::string& pairs = terminal.line_drawing_pairs;
         for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
             const auto letter = static_cast<unsigned char>(pairs[i]);
             if (letter < line_drawing_.size()) line_drawing_[letter] = pairs[i + 1];
@@ -169,7 +146,6 @@ void Renderer::render(const TextMode& text_mode) {
         show_cursor(look);
     }
     for (; bells_sounded_ < text_mode.bells(); ++bells_sounded_) out_.append(bell_);
-    out_.flush(output_fd_);
 }
 
 void Renderer::draw_changes() {
@@ -354,7 +330,6 @@ void Renderer::show_notice(std::string_view text) {
     out_.clear();
     for (const char ch : text) out_.put_glyph(std::string_view(&ch, 1));
     show_cursor(CursorLook::hidden);
-    out_.flush(output_fd_);
     all_stale_ = true;
 }
 
@@ -366,6 +341,7 @@ void Renderer::show_cursor(CursorLook look) {
         case CursorLook::underline:
             out_.append(cursor_normal_);
             out_.append(underline_style_);
+            style_sent_ = style_sent_ || !underline_style_.empty();
             return;
         case CursorLook::block:
             // The normal cursor first: the very visible one (cvvis) only
@@ -376,18 +352,32 @@ void Renderer::show_cursor(CursorLook look) {
                 if (cursor_very_visible_ != cursor_normal_) out_.append(cursor_very_visible_);
             } else {
                 out_.append(block_style_);
+                style_sent_ = true;
             }
             return;
     }
 }
 
-void Renderer::give_back_cursor_style() {
-    if (cursor_shown_ && *cursor_shown_ != CursorLook::hidden) write_out(style_reset_);
+void Renderer::give_back() {
+    give_back_to(out_, style_sent_);
+    style_sent_ = false;
     forget_cursor();
+    repaint();
 }
 
-void Renderer::write_out(const std::string& bytes) const {
-    write_all(output_fd_, bytes.data(), bytes.size());
+std::string Renderer::give_back_bytes() const {
+    TerminalOutput out = out_;
+    (void)out.take();
+    out.forget_state();
+    give_back_to(out, true);
+    return out.take();
+}
+
+void Renderer::give_back_to(TerminalOutput& out, bool style_reset) const {
+    out.append(attributes_off_);
+    if (keeps_screen_ && out.clear()) out.move_to(0, out.rows() - 1);
+    if (style_reset) out.append(style_reset_);
+    out.append(cursor_normal_);
 }
 
 }  // namespace zukcfg::console

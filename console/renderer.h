@@ -9,6 +9,9 @@
 // them, and the attributes stay as the last update left them. A palette
 // change sends only the cells whose look it changed; a resize or a repaint
 // clears the terminal and draws it anew.
+//
+// It writes nothing itself: the caller takes the bytes and writes them, so
+// it is built and tested from a description of the terminal alone.
 #pragma once
 
 #include <array>
@@ -25,8 +28,7 @@ namespace zukcfg::console {
 
 class Renderer {
 public:
-    // With the terminal's terminfo entry set up.
-    Renderer(ColourDepth depth, bool utf8, int output_fd);
+    Renderer(const TerminalCapabilities& terminal, ColourDepth depth, bool utf8);
 
     void set_terminal_size(int columns, int rows);
     void render(const TextMode& text_mode);
@@ -38,13 +40,19 @@ public:
     void repaint();
     // The cursor style the terminal has is no longer known (after a stop).
     void forget_cursor() { cursor_shown_.reset(); }
-    // Puts the terminal's own cursor style back (Se), if one was sent; the
-    // next render sends the style again.
-    void give_back_cursor_style();
+    // Gives the terminal back as the program found it, as far as what it
+    // shows goes: normal attributes, the terminal's own cursor style (Se)
+    // where one was sent, a visible cursor; a terminal without an
+    // alternate screen is cleared and left with the cursor at its bottom
+    // left, so that the shell's prompt does not land in an old screen.
+    // The next render draws everything anew.
+    void give_back();
+    // The same bytes whatever was sent before (Se wherever the terminal
+    // has styles), for the emergency restore.
+    [[nodiscard]] std::string give_back_bytes() const;
 
-    // The bytes that put the terminal's own cursor style back; empty where
-    // styles are not sent.
-    [[nodiscard]] const std::string& cursor_style_reset() const { return style_reset_; }
+    // The bytes collected since the last take, to be written as they are.
+    [[nodiscard]] std::string take_output() { return out_.take(); }
 
 private:
     // A cell as the terminal shows it: the code point (UTF-8) or byte sent,
@@ -75,11 +83,10 @@ private:
     [[nodiscard]] std::size_t cost_of_writing(int row, int from, int to) const;
     void put_cell(int row, int column);
     void show_cursor(CursorLook look);
-    void write_out(const std::string& bytes) const;
+    void give_back_to(TerminalOutput& out, bool style_reset) const;
 
     ColourDepth depth_;
     bool utf8_;
-    int output_fd_;
     TerminalOutput out_;
     // The cursor styles by Ss, where the terminal has it.
     std::string underline_style_;
@@ -89,6 +96,9 @@ private:
     std::string cursor_normal_;
     std::string cursor_very_visible_;
     std::string bell_;
+    std::string attributes_off_;
+    // Without an alternate screen, what was drawn stays after the program.
+    bool keeps_screen_;
     // The terminal's alternate character set by VT100 letter; 0 where it
     // has none, and the letter's ASCII stand-in is sent instead.
     std::array<char, 128> line_drawing_{};
@@ -100,6 +110,8 @@ private:
     bool all_stale_ = true;
     unsigned bells_sounded_ = 0;
     std::optional<CursorLook> cursor_shown_;
+    // A style of ours is set on the terminal (it stays while hidden).
+    bool style_sent_ = false;
 };
 
 }  // namespace zukcfg::console

@@ -33,6 +33,14 @@ EmergencyRestore emergency;
 void restore_terminal_now() {
     if (emergency.armed == 0) return;
     emergency.armed = 0;
+    // Only while the terminal is ours. From a background process group (a
+    // stopped job continued by kill's SIGCONT, or one sent on with bg) the
+    // shell has it: touching it would stop the program for terminal output
+    // (SIGTTOU) instead of ending it, and could only disturb the shell.
+    // tcgetpgrp fails where the terminal is not our controlling one, and
+    // then there is no job control to fear.
+    const pid_t owner = ::tcgetpgrp(emergency.input_fd);
+    if (owner != -1 && owner != ::getpgrp()) return;
     ::tcsetattr(emergency.input_fd, TCSAFLUSH, &emergency.saved);
     write_all(emergency.output_fd, emergency.bytes.data(), emergency.length);
 }

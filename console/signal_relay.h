@@ -5,14 +5,14 @@
 // modes and the bytes that give the terminal back (for the emergency
 // restore), and the write end of the wake pipe. Everything in it is set
 // before the handlers are installed or with the signals blocked, and the
-// handlers use only async-signal-safe calls (tcsetattr, write, sigaction,
-// raise).
+// handlers use only async-signal-safe calls (tcgetpgrp, getpgrp, tcsetattr,
+// write, sigaction, raise).
 //
-// SIGTERM, SIGHUP, SIGQUIT and SIGINT give the terminal back at once and
-// then end the program by their default action (unless the program was
-// started with them ignored). SIGWINCH, SIGTSTP and
-// SIGCONT are written to the wake pipe, which the event loop watches
-// beside the terminal, and acted on there.
+// SIGTERM, SIGHUP, SIGQUIT and SIGINT give the terminal back at once (where
+// the program's process group has it) and then end the program by their
+// default action (unless the program was started with them ignored).
+// SIGWINCH, SIGTSTP and SIGCONT are written to the wake pipe, which the
+// event loop watches beside the terminal, and acted on there.
 #pragma once
 
 #include <signal.h>

@@ -2,29 +2,16 @@
 // terminal and turns what the terminal sends into BIOS keystrokes.
 #pragma once
 
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "console/console.h"
-#include "console/key_decoder.h"
+#include "console/terminal_options.h"
 
 namespace zukcfg::console {
 
 class TerminalSession;
-
-// Where and how a terminal front end runs. open() fills it in from the
-// controlling terminal and the environment; tests give a pty.
-struct TerminalOptions {
-    int input_fd = -1;   // read for keys; its modes are set and restored
-    int output_fd = -1;  // drawn on
-    std::string term;    // the terminfo entry
-    bool colours_wanted = true;  // false: NO_COLOR
-    // The locale's character set is UTF-8 (the caller has set the locale).
-    bool utf8 = false;
-    std::chrono::milliseconds esc_delay = default_esc_delay;
-};
 
 class Terminal final : public Console {
 public:

@@ -1,13 +1,7 @@
 #include "console/terminal_output.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <limits>
-
-#include "console/curses_api.h"
-#include "console/terminfo.h"
-#include "console/write_all.h"
+#include <utility>
 
 namespace zukcfg::console {
 namespace {
@@ -19,8 +13,6 @@ const std::string& expand(const CachedFormat& format, int first) { return format
 const std::string& expand(const CachedFormat& format, int first, int second) {
     return format(first, second);
 }
-
-bool tiflag(const char* capability) { return tigetflag(capability) > 0; }
 
 // "\e[...m" with digits and semicolons between.
 bool is_sgr(std::string_view text) {
@@ -66,30 +58,30 @@ std::string repeated(const std::string& piece, int count) {
 
 }  // namespace
 
-TerminalOutput::TerminalOutput()
-    : cursor_address_(CachedFormat(terminfo_string("cup"))),
-      column_address_(CachedFormat(terminfo_string("hpa"))),
-      row_address_(CachedFormat(terminfo_string("vpa"))),
-      right_(CachedFormat(terminfo_string("cuf"))),
-      left_(CachedFormat(terminfo_string("cub"))),
-      up_(CachedFormat(terminfo_string("cuu"))),
-      down_(CachedFormat(terminfo_string("cud"))),
-      right1_(terminfo_string("cuf1")),
-      left1_(terminfo_string("cub1")),
-      up1_(terminfo_string("cuu1")),
-      carriage_return_(terminfo_string("cr")),
-      erase_line_(terminfo_string("el")),
-      erase_chars_(CachedFormat(terminfo_string("ech"))),
-      clear_(terminfo_string("clear")),
-      attributes_off_(terminfo_string("sgr0")),
-      bold_(terminfo_string("bold")),
-      reverse_(terminfo_string("rev")),
-      foreground_(CachedFormat(terminfo_string("setaf"))),
-      background_(CachedFormat(terminfo_string("setab"))),
-      line_drawing_on_(terminfo_string("smacs")),
-      line_drawing_off_(terminfo_string("rmacs")),
-      back_colour_erase_(tiflag("bce")),
-      last_cell_scrolls_(tiflag("am") && !tiflag("xenl")) {
+TerminalOutput::TerminalOutput(const TerminalCapabilities& terminal)
+    : cursor_address_(CachedFormat(terminal.move_cursor)),
+      column_address_(CachedFormat(terminal.move_to_column)),
+      row_address_(CachedFormat(terminal.move_to_row)),
+      right_(CachedFormat(terminal.move_right)),
+      left_(CachedFormat(terminal.move_left)),
+      up_(CachedFormat(terminal.move_up)),
+      down_(CachedFormat(terminal.move_down)),
+      right1_(terminal.step_right),
+      left1_(terminal.step_left),
+      up1_(terminal.step_up),
+      carriage_return_(terminal.line_start),
+      erase_line_(terminal.erase_to_line_end),
+      erase_chars_(CachedFormat(terminal.erase_cells)),
+      clear_(terminal.clear_all),
+      attributes_off_(terminal.attributes_off),
+      bold_(terminal.bold_on),
+      reverse_(terminal.reverse_on),
+      foreground_(CachedFormat(terminal.foreground_colour)),
+      background_(CachedFormat(terminal.background_colour)),
+      line_drawing_on_(terminal.line_drawing_on),
+      line_drawing_off_(terminal.line_drawing_off),
+      back_colour_erase_(terminal.back_colour_erase),
+      last_cell_scrolls_(terminal.automatic_margins && !terminal.delayed_wrap) {
     const std::string plain_off = without(attributes_off_, line_drawing_off_);
     ansi_attributes_ = (plain_off == "\x1b[m" || plain_off == "\x1b[0m") &&
                        bold_ == "\x1b[1m" && reverse_ == "\x1b[7m";
@@ -272,9 +264,6 @@ void TerminalOutput::rewind(const Mark& mark) {
     pen_ = mark.pen;
 }
 
-void TerminalOutput::flush(int fd) {
-    write_all(fd, out_.data(), out_.size());
-    out_.clear();
-}
+std::string TerminalOutput::take() { return std::exchange(out_, std::string()); }
 
 }  // namespace zukcfg::console

@@ -1,9 +1,9 @@
-// The bytes that change what a terminal shows, built from its terminfo
-// entry (ncurses' current terminal) and kept to the fewest: the cheapest of
-// the cursor movements it has, attribute changes that send only what
-// differs (in one CSI sequence where its attributes are ANSI ones), and the
-// terminal's own state tracked from one update to the next, so that nothing
-// is sent twice. Everything is collected and written in one go.
+// The bytes that change what a terminal shows, built from its capabilities
+// and kept to the fewest: the cheapest of the cursor movements it has,
+// attribute changes that send only what differs (in one CSI sequence where
+// its attributes are ANSI ones), and the terminal's own state tracked from
+// one update to the next, so that nothing is sent twice. Everything is
+// collected, for the caller to write in one go.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "console/cached_format.h"
+#include "console/terminal_capabilities.h"
 
 namespace zukcfg::console {
 
@@ -28,8 +29,7 @@ struct Pen {
 
 class TerminalOutput {
 public:
-    // Reads the capabilities of the current terminfo entry.
-    TerminalOutput();
+    explicit TerminalOutput(const TerminalCapabilities& terminal);
 
     void set_size(int columns, int rows);
     // Whether glyphs are ever drawn in the alternate character set; where
@@ -90,8 +90,8 @@ public:
     // Anything else (cursor styles, bells, the alternate screen).
     void append(std::string_view bytes) { out_ += bytes; }
 
-    // Writes everything collected to fd.
-    void flush(int fd);
+    // Everything collected, handed over.
+    [[nodiscard]] std::string take();
 
 private:
     [[nodiscard]] std::string move_sequence(int column, int row) const;

@@ -1,6 +1,6 @@
-// The terminal taken for drawing a full screen: its terminfo entry set up
-// as ncurses' current terminal, raw modes, the alternate screen; given back
-// for a stop and taken again, and its size.
+// The terminal taken for drawing a full screen: raw modes, the alternate
+// screen where it has one; given back for a stop and taken again, and its
+// size.
 #pragma once
 
 #include <termios.h>
@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "console/cell_look.h"
+#include "console/terminal_capabilities.h"
 
 namespace zukcfg::console {
 
@@ -17,15 +17,12 @@ public:
     // Keys are read from input_fd, whose modes are set; the screen is drawn
     // on output_fd. Both stay the caller's.
     static std::unique_ptr<TerminalScreen> open(int input_fd, int output_fd,
-                                                const std::string& term, std::string& why);
+                                                const TerminalCapabilities& terminal,
+                                                std::string& why);
     // Gives the terminal back as it was found.
     ~TerminalScreen();
     TerminalScreen(const TerminalScreen&) = delete;
     TerminalScreen& operator=(const TerminalScreen&) = delete;
-
-    // The colours the renderer may use: none where the terminal has none
-    // or colours are not wanted.
-    [[nodiscard]] ColourDepth colours(bool colours_wanted) const;
 
     // The terminal as it was found, for a stop; come_back takes it again
     // (what it shows is then unknown: the caller draws it anew).
@@ -37,21 +34,20 @@ public:
     [[nodiscard]] int rows() const { return rows_; }
     [[nodiscard]] int columns() const { return columns_; }
 
-    // What gives the terminal back: normal attributes, normal cursor, the
-    // normal screen.
-    [[nodiscard]] std::string exit_bytes() const;
+    // What gives the screen back: the normal screen (rmcup).
+    [[nodiscard]] const std::string& exit_bytes() const { return exit_bytes_; }
 
 private:
-    struct Entry;
-    TerminalScreen(std::unique_ptr<Entry> entry, int input_fd, int output_fd,
+    TerminalScreen(const TerminalCapabilities& terminal, int input_fd, int output_fd,
                    const termios& found);
     void take();
     void write_out(const std::string& bytes) const;
 
-    std::unique_ptr<Entry> entry_;
     int input_fd_;
     int output_fd_;
     termios found_;
+    std::string take_bytes_;
+    std::string exit_bytes_;
     int rows_ = 0;
     int columns_ = 0;
 };

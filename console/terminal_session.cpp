@@ -9,6 +9,7 @@
 #include <csignal>
 
 #include "console/terminfo.h"
+#include "console/write_all.h"
 
 namespace zukcfg::console {
 namespace {
@@ -40,6 +41,7 @@ int poll_timeout(std::optional<InputClock::time_point> deadline) {
 // What open() has set up; on a failure half-way, the members go in reverse
 // order: the screen, then the handlers, then the descriptors.
 struct TerminalSession::Parts {
+    TerminfoEntry entry;
     OwnedFd input;
     OwnedFd output;
     termios saved{};
@@ -54,6 +56,16 @@ std::unique_ptr<TerminalSession> TerminalSession::open(const TerminalOptions& op
                                                        TextMode& text_mode,
                                                        std::string& why) {
     Parts parts;
+    std::optional<TerminfoEntry> entry = read_terminfo(options.term);
+    if (!entry) {
+        why = "unknown terminal type \"" + options.term + "\"";
+        return nullptr;
+    }
+    if (!can_draw_a_screen(entry->capabilities)) {
+        why = "the terminal type \"" + options.term + "\" cannot draw a full screen";
+        return nullptr;
+    }
+    parts.entry = std::move(*entry);
     parts.input = OwnedFd(::fcntl(options.input_fd, F_DUPFD_CLOEXEC, 0));
     parts.output = OwnedFd(::fcntl(options.output_fd, F_DUPFD_CLOEXEC, 0));
     if (!parts.input.valid() || !parts.output.valid() ||
@@ -66,10 +78,10 @@ std::unique_ptr<TerminalSession> TerminalSession::open(const TerminalOptions& op
     parts.relay =
         SignalRelay::install(parts.input.get(), parts.output.get(), parts.saved, why);
     if (!parts.relay) return nullptr;
-    parts.screen =
-        TerminalScreen::open(parts.input.get(), parts.output.get(), options.term, why);
+    parts.screen = TerminalScreen::open(parts.input.get(), parts.output.get(),
+                                        parts.entry.capabilities, why);
     if (!parts.screen) return nullptr;
-    parts.depth = parts.screen->colours(options.colours_wanted);
+    parts.depth = colour_depth(parts.entry.capabilities, options.colours_wanted);
     parts.utf8 = options.utf8;
     parts.esc_delay = options.esc_delay;
     text_mode.set_answers(answers_for(parts.depth));
@@ -82,14 +94,14 @@ TerminalSession::TerminalSession(Parts parts)
       saved_modes_(parts.saved),
       relay_(std::move(parts.relay)),
       screen_(std::move(parts.screen)),
-      renderer_(parts.depth, parts.utf8, output_.get()),
-      decoder_(terminfo_decoder_setup(parts.utf8, parts.esc_delay)) {
-    relay_->set_restore_bytes(renderer_.cursor_style_reset() + screen_->exit_bytes());
+      renderer_(parts.entry.capabilities, parts.depth, parts.utf8),
+      decoder_(decoder_setup_of(std::move(parts.entry), parts.utf8, parts.esc_delay)) {
     check_size();
 }
 
 TerminalSession::~TerminalSession() {
-    renderer_.give_back_cursor_style();
+    renderer_.give_back();
+    write_out(renderer_.take_output());
     screen_.reset();
     ::tcsetattr(input_.get(), TCSADRAIN, &saved_modes_);
     relay_.reset();
@@ -123,6 +135,11 @@ void TerminalSession::show(const TextMode& text_mode) {
     } else {
         renderer_.render(text_mode);
     }
+    write_out(renderer_.take_output());
+}
+
+void TerminalSession::write_out(const std::string& bytes) const {
+    write_all(output_.get(), bytes.data(), bytes.size());
 }
 
 void TerminalSession::pump(bool block) {
@@ -190,6 +207,8 @@ void TerminalSession::act_on_signal(int signal_number) {
 void TerminalSession::check_size() {
     const bool changed = screen_->update_size();
     renderer_.set_terminal_size(screen_->columns(), screen_->rows());
+    // The restore clears down to the bottom row of the size now.
+    relay_->set_restore_bytes(renderer_.give_back_bytes() + screen_->exit_bytes());
     const bool too_small =
         screen_->rows() < screen_rows || screen_->columns() < screen_columns;
     if (changed || too_small != too_small_) {
@@ -200,7 +219,8 @@ void TerminalSession::check_size() {
 }
 
 void TerminalSession::suspend(bool whole_job) {
-    renderer_.give_back_cursor_style();
+    renderer_.give_back();
+    write_out(renderer_.take_output());
     screen_->leave();
     if (whole_job) {
         SignalRelay::stop_job();

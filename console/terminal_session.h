@@ -14,8 +14,8 @@
 #include "console/owned_fd.h"
 #include "console/renderer.h"
 #include "console/signal_relay.h"
+#include "console/terminal_options.h"
 #include "console/terminal_screen.h"
-#include "console/terminal.h"
 #include "console/text_mode.h"
 
 namespace zukcfg::console {
@@ -47,6 +47,7 @@ private:
     // this process for a SIGTSTP sent to it.
     void suspend(bool whole_job);
     void show(const TextMode& text_mode);
+    void write_out(const std::string& bytes) const;
 
     // Copies of the caller's descriptors, closed last.
     OwnedFd input_;

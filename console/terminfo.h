@@ -1,13 +1,17 @@
-// What the program takes from the terminfo entry of the terminal that is
-// set up (ncurses' current terminal): the key strings and the few output
-// strings it sends itself.
+// What the program takes from a terminal type's entry in the terminfo
+// database: how to draw on the terminal (TerminalCapabilities) and the key
+// strings it sends. The one adapter between the front end and the
+// database: nothing else reads it.
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "console/key_decoder.h"
+#include "console/terminal_capabilities.h"
 
 namespace zukcfg::console {
 
@@ -83,23 +87,26 @@ inline constexpr TerminfoKeyName terminfo_key_names[] = {
     {"kf52", NamedKey::f4, alt_held},
 };
 
-std::vector<TerminfoKey> terminfo_keys();
+// A terminal type's entry as the front end uses it.
+struct TerminfoEntry {
+    TerminalCapabilities capabilities;
+    std::vector<TerminfoKey> keys;
+    bool backspace_is_ctrl_h = false;  // kbs is ^H, as on the vt220
+    // kf13 is ESC [ 25 ~, the Shift-F3 of the Linux console and rxvt, whose
+    // shifted F keys are F11 onwards: Shift-F1 and Shift-F2 send F11 and F12.
+    bool shift_f1_sends_f11 = false;
+};
 
-// The decoder set up for the entry: its keys, whether kbs is ^H (as on the
-// vt220), and whether Shift-F1 and Shift-F2 come as F11 and F12: where
-// kf13 is ESC [ 25 ~, which is also the Shift-F3 of the Linux console and
-// rxvt, the shifted F keys are F11 onwards.
-DecoderSetup terminfo_decoder_setup(bool utf8, std::chrono::milliseconds esc_delay);
+// The decoder set up from the entry's keys, as the front end reads them.
+DecoderSetup decoder_setup_of(TerminfoEntry entry, bool utf8,
+                              std::chrono::milliseconds esc_delay);
 
-// A string capability ready to write: padding ($<..>) taken out; empty when
-// the terminal lacks it.
-std::string terminfo_string(const char* capability);
-// An Ss-like capability with one number.
-std::string terminfo_string(const char* capability, int parameter);
+// The entry of the terminal type; nullopt where the database has none.
+// Whatever terminal ncurses had current stays current.
+std::optional<TerminfoEntry> read_terminfo(const std::string& term);
 
-// Whether the terminfo database has an entry for the terminal type (it
-// may still be one that cannot draw a screen, like dumb).
-bool terminfo_has_entry(const std::string& term);
+// The same of ncurses' current terminal (read_terminfo sets it up).
+TerminfoEntry current_terminfo_entry();
 
 // The text without its terminfo delays ("$<5>", "$<2*/>").
 std::string without_padding(std::string_view text);

@@ -10,15 +10,21 @@
 
 namespace zukcfg::console {
 
-bool terminfo_has_entry(const std::string& term) {
+std::optional<TerminfoEntry> read_terminfo(const std::string& term) {
     TERMINAL* const current = set_curterm(nullptr);
+    // Nothing is written, and no terminal's size is asked.
     const int null_fd = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    // The entry's own size, whatever LINES and COLUMNS say.
+    use_env(false);
     int status = 0;
-    const bool found = setupterm(term.c_str(), null_fd, &status) == OK;
-    if (found) del_curterm(cur_term);
-    ::close(null_fd);
+    std::optional<TerminfoEntry> entry;
+    if (setupterm(term.c_str(), null_fd, &status) == OK) {
+        entry = current_terminfo_entry();
+        del_curterm(cur_term);
+    }
+    if (null_fd >= 0) ::close(null_fd);
     set_curterm(current);
-    return found;
+    return entry;
 }
 
 }  // namespace zukcfg::console

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "console/key_decoder.h"
-#include "console/terminfo.h"
 #include "console/us_keyboard.h"
 #include "fuzz/key_timeline.h"
 #include "fuzz/require.h"
@@ -28,12 +27,11 @@ using console::Input;
 using console::InputClock;
 using console::Keystroke;
 
+// A terminal type without an entry ends the run before it starts.
 std::vector<console::DecoderSetup> decoder_setups() {
     std::vector<console::DecoderSetup> setups;
     for (const char* term : fuzz::decoder_terminals) {
-        const testing::TerminfoEntry entry(term);
-        fuzz::require(entry.loaded(), "a terminal type of the key timelines has no terminfo entry");
-        setups.push_back(console::terminfo_decoder_setup(false, console::default_esc_delay));
+        setups.push_back(testing::decoder_setup_for(term));
     }
     return setups;
 }

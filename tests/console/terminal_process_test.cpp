@@ -1,26 +1,29 @@
 // The front end's ways out and back that end or stop a process: signals,
 // a terminal that goes away, Ctrl-Z. Each runs in a child on a pty.
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <string>
 #include <thread>
 
 #include "support/pty.h"
 #include "support/terminal_fixture.h"
-#include "support/vt_screen.h"
+#include "support/vterm_screen.h"
 
 namespace zukcfg::console {
 namespace {
 
 using namespace std::chrono_literals;
 using testing::Pty;
-using testing::VtScreen;
+using testing::VtermScreen;
 
 constexpr std::string_view child_text = "the child's screen";
 
@@ -75,7 +78,7 @@ int status_of(pid_t pid, int options = 0) {
 }
 
 // Reads the pty until the child's screen shows (or gives up).
-bool screen_shown(Pty& pty, VtScreen& vt) {
+bool screen_shown(Pty& pty, VtermScreen& vt) {
     for (int tries = 0; tries < 500; ++tries) {
         vt.feed(pty.output());
         if (vt.alternate_screen() && vt.row_text(0).starts_with(child_text)) return true;
@@ -102,7 +105,7 @@ TEST(TerminalProcess, EndingSignalsGiveTheTerminalBackThenEndByTheSignal) {
     for (const int signal_number : {SIGTERM, SIGHUP, SIGQUIT, SIGINT}) {
         SCOPED_TRACE(strsignal(signal_number));
         Pty pty;
-        VtScreen vt(25, 80);
+        VtermScreen vt(25, 80);
         const termios before = modes_of(pty.slave());
         const pid_t child = start_child(pty);
         ASSERT_TRUE(screen_shown(pty, vt));
@@ -119,7 +122,7 @@ TEST(TerminalProcess, EndingSignalsGiveTheTerminalBackThenEndByTheSignal) {
 
 TEST(TerminalProcess, ASignalIgnoredFromTheStartStaysIgnored) {
     Pty pty;
-    VtScreen vt(25, 80);
+    VtermScreen vt(25, 80);
     const pid_t child = start_child(pty, SIGINT);  // as a shell's "cmd &"
     ASSERT_TRUE(screen_shown(pty, vt));
     ::kill(child, SIGINT);
@@ -131,7 +134,7 @@ TEST(TerminalProcess, ASignalIgnoredFromTheStartStaysIgnored) {
 
 TEST(TerminalProcess, ATerminalThatGoesAwayEndsItAsIfByHangUp) {
     Pty pty;
-    VtScreen vt(25, 80);
+    VtermScreen vt(25, 80);
     const pid_t child = start_child(pty);
     ASSERT_TRUE(screen_shown(pty, vt));
     pty.hang_up();
@@ -148,7 +151,7 @@ TEST(TerminalProcess, AStopGivesTheTerminalBackAndTheResumeRedraws) {
     for (const Case c : {Case{"Ctrl-Z", true}, Case{"SIGTSTP from outside", false}}) {
         SCOPED_TRACE(c.name);
         Pty pty;
-        VtScreen vt(25, 80);
+        VtermScreen vt(25, 80);
         const termios before = modes_of(pty.slave());
         const pid_t child = start_child(pty);
         ASSERT_TRUE(screen_shown(pty, vt));
@@ -163,7 +166,7 @@ TEST(TerminalProcess, AStopGivesTheTerminalBackAndTheResumeRedraws) {
         EXPECT_FALSE(vt.alternate_screen());
         expect_same_modes(modes_of(pty.slave()), before);
 
-        VtScreen resumed(25, 80);
+        VtermScreen resumed(25, 80);
         ::kill(child, SIGCONT);
         EXPECT_TRUE(screen_shown(pty, resumed));
         pty.type("q");
@@ -174,19 +177,102 @@ TEST(TerminalProcess, AStopGivesTheTerminalBackAndTheResumeRedraws) {
     }
 }
 
+// What the job did after kill %1, as job_shell reports it in its status.
+enum JobEnd { ended_by_the_signal = 0, stopped_again = 1, something_else = 2 };
+
+// A shell with job control, cut down to one job: a session of its own with
+// the pty as its controlling terminal, the front end as the foreground
+// job. Once the job stops (by a Ctrl-Z typed, or by stop_signal, sent when
+// a byte arrives on go), it takes the terminal back with its own modes and
+// sends signal_number and then SIGCONT, as bash's kill %1 does to a stopped
+// job (dash sends the signal alone, which no stopped process sees before it
+// is continued). Between fork and exec only async-signal-safe calls.
+pid_t start_job_shell(Pty& pty, int go, int stop_signal, int signal_number) {
+    const pid_t shell = ::fork();
+    if (shell != 0) return shell;
+    const int tty = pty.slave();
+    ::setsid();
+    ::ioctl(tty, TIOCSCTTY, 0);
+    ::signal(SIGTTOU, SIG_IGN);  // as interactive shells do
+    termios own{};
+    ::tcgetattr(tty, &own);
+    const pid_t job = ::fork();
+    if (job == 0) {
+        ::setpgid(0, 0);
+        ::tcsetpgrp(tty, ::getpid());
+        ::signal(SIGTTOU, SIG_DFL);
+        exec_front_end(pty);
+    }
+    ::setpgid(job, job);
+    if (stop_signal != 0) {
+        char byte = 0;
+        if (::read(go, &byte, 1) != 1) ::_exit(something_else);
+        ::kill(-job, stop_signal);
+    }
+    int status = 0;
+    if (::waitpid(job, &status, WUNTRACED) != job || !WIFSTOPPED(status)) {
+        ::_exit(something_else);
+    }
+    ::tcsetpgrp(tty, ::getpgrp());
+    ::tcsetattr(tty, TCSADRAIN, &own);
+    ::kill(-job, signal_number);
+    ::kill(-job, SIGCONT);
+    ::waitpid(job, &status, WUNTRACED);
+    if (WIFSTOPPED(status)) {
+        ::kill(-job, SIGKILL);
+        ::_exit(stopped_again);
+    }
+    ::_exit(WIFSIGNALED(status) && WTERMSIG(status) == signal_number ? ended_by_the_signal
+                                                                     : something_else);
+}
+
+// Ctrl-Z, then kill %1: the job ends at once, and the terminal has the
+// modes the shell had (a stop by SIGSTOP cannot give the terminal back, but
+// the signal must still end it, without touching the shell's terminal).
+TEST(TerminalProcess, KillOfAStoppedJobEndsItAtOnce) {
+    struct Case {
+        const char* stop;
+        int stop_signal;  // 0: Ctrl-Z typed
+    };
+    for (const Case c : {Case{"Ctrl-Z", 0}, Case{"SIGSTOP", SIGSTOP}}) {
+        for (const int signal_number : {SIGTERM, SIGHUP}) {
+            SCOPED_TRACE(std::string(c.stop) + ", then " + strsignal(signal_number));
+            Pty pty;
+            VtermScreen vt(25, 80);
+            const termios before = modes_of(pty.slave());
+            std::array<int, 2> go{};
+            ASSERT_EQ(::pipe(go.data()), 0);
+            const pid_t shell = start_job_shell(pty, go[0], c.stop_signal, signal_number);
+            ASSERT_TRUE(screen_shown(pty, vt));
+            if (c.stop_signal == 0) {
+                pty.type("\x1a");
+            } else {
+                ASSERT_EQ(::write(go[1], "s", 1), 1);
+            }
+            const int status = status_of(shell);
+            ::close(go[0]);
+            ::close(go[1]);
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), ended_by_the_signal)
+                << (WEXITSTATUS(status) == stopped_again ? "stopped again" : "");
+            expect_same_modes(modes_of(pty.slave()), before);
+        }
+    }
+}
+
 // Ctrl-Z stops the whole job, as the terminal's own suspend character
 // would: a shell waits for the script that started the program, not for
 // the program, and sees the job stop only when the script stops too.
 TEST(TerminalProcess, CtrlZStopsTheWholeProcessGroup) {
     Pty pty;
-    VtScreen vt(25, 80);
+    VtermScreen vt(25, 80);
     const pid_t wrapper = start_wrapped_child(pty);
     ASSERT_TRUE(screen_shown(pty, vt));
     pty.type("\x1a");
     const int stopped = status_of(wrapper, WUNTRACED);
     ASSERT_TRUE(WIFSTOPPED(stopped)) << "the wrapper did not stop";
 
-    VtScreen resumed(25, 80);
+    VtermScreen resumed(25, 80);
     ::killpg(wrapper, SIGCONT);  // as fg does
     EXPECT_TRUE(screen_shown(pty, resumed));
     pty.type("q");

@@ -21,7 +21,7 @@ using testing::put_text;
 using testing::TerminalOnPty;
 using testing::TerminalSetup;
 using testing::text_without_sequences;
-using testing::VtScreen;
+using testing::VtermScreen;
 
 using TerminalRendering = TerminalOnPty;
 
@@ -144,7 +144,8 @@ TEST_F(TerminalRendering, OutsideUtf8EveryByteShowsAnAsciiOrLineDrawingStandIn) 
 }
 
 // Where the line-drawing set is shifted in (SO) rather than selected
-// (ESC ( 0), it must first be made the G1 set (enacs), as ncurses did.
+// (ESC ( 0), it must first be made the G1 set (enacs) when the terminal
+// is taken.
 TEST_F(TerminalRendering, OutsideUtf8TheFrameIsLineDrawingOnEveryTerminalType) {
     for (const char* term : {"xterm-256color", "tmux-256color", "screen", "linux", "vt220"}) {
         SCOPED_TRACE(term);
@@ -353,7 +354,7 @@ void put_busy_screen(TextMode& video, int seed) {
     video.set_cursor_position(10, 10);
 }
 
-void expect_shown_exactly(const VtScreen& vt, const TextMode& video) {
+void expect_shown_exactly(const VtermScreen& vt, const TextMode& video) {
     for (int row = 0; row < screen_rows; ++row) {
         for (int column = 0; column < screen_columns; ++column) {
             const Cell cell = video.cell(column, row);
@@ -434,7 +435,7 @@ TEST_F(TerminalRendering, ASmallTerminalShowsANoticeAndDropsKeysUntilItGrows) {
     pty->type("b");
     waiting.join();
     EXPECT_EQ(received.ascii, 'b');
-    VtScreen grown(25, 80);
+    VtermScreen grown(25, 80);
     grown.feed(pty->output());
     EXPECT_EQ(grown.row_text(0).substr(0, 11), "File: A.CNF");
 }

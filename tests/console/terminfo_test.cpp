@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/terminfo_entry.h"
+#include <cstdlib>
 
 namespace zukcfg::console {
 namespace {
@@ -15,21 +15,57 @@ TEST(Terminfo, PaddingIsTakenOut) {
     EXPECT_EQ(without_padding("$<"), "$<");
 }
 
-TEST(Terminfo, StringsOfTheCurrentEntry) {
-    const testing::TerminfoEntry xterm("xterm-256color");
-    ASSERT_TRUE(xterm.loaded());
-    EXPECT_EQ(terminfo_string("rmcup"), "\x1b[?1049l\x1b[23;0;0t");
-    EXPECT_EQ(terminfo_string("Ss", 2), "\x1b[2 q");
-    EXPECT_EQ(terminfo_string("Se"), "\x1b[2 q");
-    EXPECT_EQ(terminfo_string("no-such-capability"), "");
+TerminalCapabilities capabilities_of(const std::string& term) {
+    const std::optional<TerminfoEntry> entry = read_terminfo(term);
+    EXPECT_TRUE(entry.has_value()) << term;
+    return entry ? entry->capabilities : TerminalCapabilities{};
+}
+
+TEST(Terminfo, CapabilitiesOfRealEntries) {
+    const TerminalCapabilities xterm = capabilities_of("xterm-256color");
+    EXPECT_EQ(xterm.move_cursor, "\x1b[%i%p1%d;%p2%dH");
+    EXPECT_EQ(xterm.alternate_screen_off, "\x1b[?1049l\x1b[23;0;0t");
+    EXPECT_EQ(xterm.cursor_style, "\x1b[%p1%d q");
+    EXPECT_EQ(xterm.cursor_style_reset, "\x1b[2 q");
+    EXPECT_EQ(xterm.colour_count, 256);
+    EXPECT_TRUE(xterm.back_colour_erase && xterm.automatic_margins && xterm.delayed_wrap);
+
+    // Padding out, missing strings empty.
+    const TerminalCapabilities vt100 = capabilities_of("vt100");
+    EXPECT_EQ(vt100.clear_all, "\x1b[H\x1b[J");
+    EXPECT_EQ(vt100.alternate_screen_on, "");
+    EXPECT_EQ(vt100.move_to_column, "");
+    EXPECT_EQ(vt100.colour_count, 0);
+    EXPECT_FALSE(vt100.back_colour_erase);
+
+    const TerminalCapabilities dumb = capabilities_of("dumb");
+    EXPECT_FALSE(can_draw_a_screen(dumb));
+    EXPECT_TRUE(can_draw_a_screen(vt100));
+}
+
+// The entry's own size: LINES and COLUMNS in the environment are the
+// terminal's business, asked of the terminal itself.
+TEST(Terminfo, TheSizeIsTheEntrysWhateverTheEnvironmentSays) {
+    ::setenv("LINES", "50", 1);
+    ::setenv("COLUMNS", "132", 1);
+    const TerminalCapabilities vt220 = capabilities_of("vt220");
+    const TerminalCapabilities linux_console = capabilities_of("linux");
+    ::unsetenv("LINES");
+    ::unsetenv("COLUMNS");
+    EXPECT_EQ(vt220.entry_rows, 24);
+    EXPECT_EQ(vt220.entry_columns, 80);
+    EXPECT_EQ(linux_console.entry_rows, 0);  // none in the entry
+}
+
+TEST(Terminfo, AnUnknownTypeHasNoEntry) {
+    EXPECT_FALSE(read_terminfo("no-such-terminal").has_value());
 }
 
 TEST(Terminfo, KeysIncludeTheXtermExtensions) {
-    const testing::TerminfoEntry xterm("xterm-256color");
-    ASSERT_TRUE(xterm.loaded());
-    const auto keys = terminfo_keys();
-    const auto has = [&keys](std::string_view sequence, NamedKey key, Modifiers held) {
-        for (const TerminfoKey& k : keys) {
+    const std::optional<TerminfoEntry> xterm = read_terminfo("xterm-256color");
+    ASSERT_TRUE(xterm.has_value());
+    const auto has = [&xterm](std::string_view sequence, NamedKey key, Modifiers held) {
+        for (const TerminfoKey& k : xterm->keys) {
             if (k.sequence == sequence && k.key == key && k.held == held) return true;
         }
         return false;
@@ -38,6 +74,8 @@ TEST(Terminfo, KeysIncludeTheXtermExtensions) {
     EXPECT_TRUE(has("\x1b[1;5D", NamedKey::left, ctrl_held));
     EXPECT_TRUE(has("\x1b[1;3P", NamedKey::f1, alt_held));
     EXPECT_TRUE(has("\x1b[Z", NamedKey::back_tab, no_modifiers));
+    EXPECT_FALSE(xterm->backspace_is_ctrl_h);
+    EXPECT_TRUE(read_terminfo("vt220")->backspace_is_ctrl_h);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""The life of the terminal under zukcfg, in tmux, for each terminal type:
-a resize below 80x25 and back, Ctrl-L after something else drew on the
-terminal, Ctrl-Z and fg from an interactive shell, a stop by SIGSTOP and
-fg. Each time the General Configuration screen must come back exactly as
-it was, colours and highlight included, and the terminal must be as it
-was when zukcfg leaves.
+"""The life of the terminal under zukcfg, in tmux, for each terminal type
+(and vt100 and ansi, which have no alternate screen either): a resize
+below 80x25 and back, Ctrl-L after something else drew on the terminal,
+Ctrl-Z and fg from an interactive shell, a stop by SIGSTOP and fg. Each
+time the General Configuration screen must come back exactly as it was,
+colours and highlight included, and the terminal must be as it was when
+zukcfg leaves. Leaving hands the shell a clean screen, and kill %1 ends a
+stopped zukcfg.
 
 usage: life_e2e.py ZUKCFG [TERM...]"""
 
@@ -13,9 +15,10 @@ import signal
 
 import matrix_screens as screens
 from matrix_capture import seen
-from matrix_session import ZukcfgRun, wait_until
+from matrix_session import BASH, ZukcfgRun, wait_until
 from matrix_stream import capability, given_back, take_apart
 from matrix_suite import main
+from matrix_terminals import TERMINAL_TYPES, TerminalType
 
 ENV = {"LC_ALL": "C.UTF-8"}
 NOTICE = "zukcfg needs a terminal of at least 80x25; this one is 80x24."
@@ -147,12 +150,87 @@ ctrl_z_then_fg = stopped_and_resumed("ctrl_z_then_fg_gives_back_and_redraws", ct
 sigstop_then_fg = stopped_and_resumed("sigstop_then_fg_redraws", sigstop, "C-j",
                                       gives_back=False)
 
+def leaving_hands_the_shell_a_clean_screen(terminal, zukcfg, cwd):
+    """Left from an interactive shell, the shell's next prompt comes on a
+    clean screen: its own, where zukcfg drew on the alternate screen, and
+    a cleared one with the prompt on the bottom row where there is none
+    (the last screen drawn stayed, with the prompt in its middle)."""
+    run = ZukcfgRun(terminal.term, zukcfg, cwd, ENV, from_shell=True)
+    try:
+        run.wait_for(lambda rows: rows == screens.main_menu(True), "the main menu")
+        run.send("4")
+        assert run.exit_status() == "0", f"exit status {run.exit_status()}"
+        if terminal.alternate_screen:
+            expected, cursor = ["$ sh run.sh", "$"] + [""] * 23, ("2", "1")
+        else:
+            expected, cursor = [""] * 24 + ["$"], ("2", "24")
+        run.wait_for(lambda rows: rows == expected, "the shell's prompt on a clean screen")
+        assert (run.format("cursor_x"), run.format("cursor_y")) == cursor, \
+            "the cursor is not after the prompt"
+    finally:
+        run.close()
+
+
+def alive(pid):
+    """Not ended: a process that is not yet a zombie."""
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except (FileNotFoundError, ProcessLookupError):  # gone before or while read
+        return False
+
+
+def killed_while_stopped(name, stop):
+    """A test: zukcfg stopped by stop(run) at bash, whose kill %1 sends the
+    signal and then SIGCONT to a stopped job. The job ends at once (the
+    emergency restore used to stop it again, for terminal output), and the
+    shell has its terminal modes."""
+
+    def test(terminal, zukcfg, cwd):
+        run = ZukcfgRun(terminal.term, zukcfg, cwd, ENV, from_shell=BASH)
+        try:
+            at_general(run)
+            stop(run)
+            run.wait_for(lambda rows: any("Stopped" in row for row in rows),
+                         "the shell's report of the stop")
+            run.type_command("kill %1")
+            try:
+                wait_until(lambda: not alive(run.pid), "zukcfg's end", timeout=5)
+            except AssertionError:
+                raise AssertionError("zukcfg is still there after kill %1; the pane holds:\n" +
+                                     "\n".join(run.rows())) from None
+            assert run.exit_status() == str(128 + signal.SIGTERM), \
+                f"exit status {run.exit_status()}"
+            # At the shell's prompt the line editor has modes of its own.
+            run.type_command("stty -g > stty.killed")
+            wait_until(lambda: run.read("stty.killed"), "stty at the shell")
+            assert run.read("stty.killed") == run.read("stty.before"), \
+                "stty -g at the shell differs from before"
+        finally:
+            run.close()
+
+    test.__name__ = name
+    return test
+
+
+ctrl_z_then_kill = killed_while_stopped("ctrl_z_then_kill_ends_the_job", ctrl_z)
+sigstop_then_kill = killed_while_stopped("sigstop_then_kill_ends_the_job", sigstop)
+
 TESTS = [
     resize_to_80x24_shows_the_notice_and_back_the_screen,
     ctrl_l_repaints_what_another_program_drew_over,
     ctrl_z_then_fg,
     sigstop_then_fg,
+    leaving_hands_the_shell_a_clean_screen,
+    ctrl_z_then_kill,
+    sigstop_then_kill,
+]
+
+# Without an alternate screen, beside the matrix's linux and vt220.
+TYPES = TERMINAL_TYPES + [
+    TerminalType("vt100", 0, False, False, notes=("no colours, no alternate screen",)),
+    TerminalType("ansi", 8, False, False, notes=("no alternate screen",)),
 ]
 
 if __name__ == "__main__":
-    main(TESTS)
+    main(TESTS, TYPES)

@@ -16,16 +16,20 @@ from tmux_pane import TIMEOUT, TmuxPane
 
 # The wrapper waits for the go file, so that the pipe is in place before
 # the program writes its first byte; exec keeps the pid it writes. A hang-up
-# (the pane killed) ends the program but not the wrapper, which records the
-# status still; no core files. The subshell's own word on a signal
-# ("Terminated") goes nowhere, so the terminal gets the program's bytes only.
+# (the pane killed) or SIGTERM to the job (kill %1 at the shell) ends the
+# program but not the wrapper, which records the status still; it also
+# keeps the program's process group from being orphaned meanwhile, as the
+# shell does for a program run at it (so the terminal's job control still
+# applies to the program). No core files. The subshell's own word on a
+# signal ("Terminated") goes nowhere, so the terminal gets the program's
+# bytes only.
 RUN_SH = """\
-trap : HUP
+trap : HUP TERM
 ulimit -c 0
 stty -g > stty.before
 while [ ! -e go ]; do sleep 0.01; done
 exec 3>&2
-(sh -c 'echo $$ > pid; exec "$@" 2>&3 3>&-' sh {command}; exit $?) 2>/dev/null
+(trap : HUP TERM; sh -c 'echo $$ > pid; exec "$@" 2>&3 3>&-' sh {command}; exit $?) 2>/dev/null
 echo $? > rc.tmp
 stty -g > stty.after
 mv rc.tmp rc
@@ -48,10 +52,15 @@ def wait_until(condition, what, timeout=TIMEOUT):
         pause = min(pause * 1.5, 0.05)
 
 
+# Interactive shells with job control and nothing of the user's set-up.
+DASH = "sh -i"     # puts back no terminal modes of its own on a stop
+BASH = "bash --norc --noprofile -i"
+
+
 class PaneRun:
     """command (shell words) run in cwd under one terminal type, by the
-    pane itself or, with from_shell, typed at an interactive sh (dash:
-    job control, and no terminal modes of its own put back on a stop)."""
+    pane itself or, with from_shell, typed at an interactive shell (DASH
+    or BASH) as its job."""
 
     def __init__(self, term, command, cwd, env=None, name="matrix", record=True,
                  from_shell=False, viewed=True):
@@ -62,7 +71,8 @@ class PaneRun:
         with open(self.path("run.sh"), "w") as f:
             f.write(RUN_SH.format(command=command))
         if from_shell:
-            self.pane = TmuxPane(term, "sh -i", cwd, env={**(env or {}), "PS1": "$ "},
+            shell = from_shell if isinstance(from_shell, str) else DASH
+            self.pane = TmuxPane(term, shell, cwd, env={**(env or {}), "PS1": "$ "},
                                  name=name)
             wait_until(lambda: self.pane.rows()[0].startswith("$"), "the shell's prompt")
         else:

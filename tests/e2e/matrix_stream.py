@@ -1,7 +1,7 @@
 """The raw bytes a program wrote to its terminal, taken apart: the escape
 sequences, the control bytes between them and the text the user sees.
 
-zukcfg may send only what a full-screen program over ncurses sends:
+zukcfg may send only what a full-screen program over terminfo sends:
 cursor motion, erasing, SGR, scrolling regions, modes, cursor styles and
 character set switches. Anything else (a title or other string sequence,
 a reset, a report request, a bell that was not asked for, a NUL, DEL or an

@@ -21,11 +21,11 @@ def run_one(test, terminal, zukcfg):
             return False, str(error)
 
 
-def run_suite(tests, argv):
+def run_suite(tests, argv, types=TERMINAL_TYPES):
     """argv: ZUKCFG [TERM...]; the exit status."""
     zukcfg = os.path.abspath(argv[0])
-    terms = set(argv[1:]) or {t.term for t in TERMINAL_TYPES}
-    terminals = [t for t in TERMINAL_TYPES if t.term in terms]
+    terms = set(argv[1:]) or {t.term for t in types}
+    terminals = [t for t in types if t.term in terms]
     jobs = int(os.environ.get("MATRIX_JOBS", "8"))
     work = [(test, terminal) for test in tests for terminal in terminals]
     with ThreadPoolExecutor(max_workers=jobs) as pool:
@@ -53,5 +53,5 @@ def run_suite(tests, argv):
     return 1 if failed else 0
 
 
-def main(tests):
-    sys.exit(run_suite(tests, sys.argv[1:]))
+def main(tests, types=TERMINAL_TYPES):
+    sys.exit(run_suite(tests, sys.argv[1:], types))

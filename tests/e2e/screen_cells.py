@@ -2,7 +2,7 @@
 
 tmux's capture-pane leaves out the cells past the last character written
 on a row, however they were coloured since (a terminal type with
-back_color_erase, such as xterm-256color, lets ncurses colour blanks by
+back_color_erase, such as xterm-256color, lets a program colour blanks by
 erasing them), so the pane is read through a second tmux whose one pane
 runs a client attached to it. That client draws every cell of the first
 pane, on a terminal type without back_color_erase (screen-256color), so

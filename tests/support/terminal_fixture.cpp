@@ -56,7 +56,7 @@ std::unique_ptr<console::Terminal> TerminalOnPty::open_terminal(const TerminalSe
 
 void TerminalOnPty::reopen_pty(int rows, int columns) {
     pty = std::make_unique<Pty>(rows, columns);
-    vt = std::make_unique<VtScreen>(rows, columns);
+    vt = std::make_unique<VtermScreen>(rows, columns);
 }
 
 std::string TerminalOnPty::render(console::Terminal& terminal) {

@@ -10,7 +10,7 @@
 
 #include "console/terminal.h"
 #include "support/pty.h"
-#include "support/vt_screen.h"
+#include "support/vterm_screen.h"
 
 namespace zukcfg::testing {
 
@@ -41,7 +41,7 @@ protected:
     void reopen_pty(int rows, int columns);
 
     std::unique_ptr<Pty> pty = std::make_unique<Pty>();
-    std::unique_ptr<VtScreen> vt = std::make_unique<VtScreen>(25, 80);
+    std::unique_ptr<VtermScreen> vt = std::make_unique<VtermScreen>(25, 80);
 };
 
 }  // namespace zukcfg::testing
