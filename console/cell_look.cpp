@@ -56,6 +56,19 @@ CellLook look_of(std::uint8_t attr, const std::array<std::uint8_t, 16>& palette,
     return {0, 0, bright_foreground, background != 0};
 }
 
+std::array<bool, screen_columns> key_columns_of(std::string_view bar) {
+    std::array<bool, screen_columns> keys{};
+    bar = bar.substr(0, keys.size());
+    const auto blank_at = [bar](std::size_t i) { return i < bar.size() && bar[i] == ' '; };
+    for (std::size_t i = 0; i < bar.size();) {
+        for (; i < bar.size() && !blank_at(i); ++i) keys[i] = true;
+        // What the key does, to the two blanks before the next entry.
+        while (i < bar.size() && !(blank_at(i) && blank_at(i + 1))) ++i;
+        while (blank_at(i)) ++i;
+    }
+    return keys;
+}
+
 CursorLook cursor_look_of(CursorShape shape) {
     if (shape.hidden()) return CursorLook::hidden;
     const int lines = shape.end - shape.start + 1;

@@ -80,6 +80,22 @@ TEST(CellLook, EightColoursGiveATextTheyWouldHideAContrastingColour) {
     }
 }
 
+TEST(KeyBarLook, TheKeysAreEachEntrysTextUpToItsFirstBlank) {
+    const auto marked = [](std::string_view bar) {
+        std::string columns;
+        const auto keys = key_columns_of(bar);
+        for (std::size_t i = 0; i < bar.size() && i < keys.size(); ++i) {
+            columns += keys[i] ? 'k' : '.';
+        }
+        return columns;
+    };
+    EXPECT_EQ(marked("F1/F2 printer  Esc menu"), "kkkkk..........kkk.....");
+    EXPECT_EQ(marked("Esc as Enter  Y,Enter create it"), "kkk...........kkkkkkk..........");
+    EXPECT_EQ(marked("Esc"), "kkk");
+    EXPECT_EQ(marked("a b   c d"), "k.....k..");
+    EXPECT_EQ(marked(std::string(100, 'x')), std::string(80, 'k'));
+}
+
 TEST(CursorLook, ByTheShapesScanLines) {
     struct Case {
         CursorShape shape;

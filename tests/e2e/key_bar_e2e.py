@@ -44,8 +44,15 @@ def captured(run):
 
 
 def page_of(text):
-    """The 25 rows of the PC screen as captured, colours and all."""
-    return "\n".join(text.split("\n")[:25])
+    """The 25 rows of the PC screen as they look: every cell's character
+    and colours, of a blank only what shows (its background, or its
+    foreground where reversed), whatever pen it was written in."""
+    def shown(cell):
+        look = cell.look
+        if cell.char != " ":
+            return cell
+        return (look.fg if look.reverse else look.bg, look.reverse)
+    return [[shown(cell) for cell in row] for row in parse(text)[:25]]
 
 
 def settled(run, previous):
