@@ -53,8 +53,8 @@ key_code edit_spacing(FontTable& table, ScreenPoint cell) {
     session::Session& session = table.session;
     const ByteField field = general::spacing_justify(table.cur_col);
     std::array<char, spacing_digits + 1> buffer{};
-    std::ranges::copy(spacing_text(spacing_of(session.config_image.byte(field))),
-                      buffer.begin());
+    const std::string shown = spacing_text(spacing_of(session.config_image.byte(field)));
+    std::copy(shown.begin(), shown.end(), buffer.begin());
     for (;;) {
         const key_code key = screen::edit_field(session.screen, buffer,
                                                 cell.column + number_field_offset, cell.row,

@@ -42,7 +42,8 @@ void reverse_column(screen::Screen& screen, int column) {
 }
 
 void swap_bytes(ConfigImage& image, std::size_t first, std::size_t second, std::size_t size) {
-    std::ranges::swap_ranges(image.bytes(first, size), image.bytes(second, size));
+    const auto a = image.bytes(first, size);
+    std::swap_ranges(a.begin(), a.end(), image.bytes(second, size).begin());
 }
 
 void show_column_message(FontTable& table, int kind) {
@@ -60,7 +61,8 @@ screen::key_code edit_alphabet_number(FontTable& table, ScreenPoint cell) {
     // from an empty text, and the digits typed take the placeholder's place.
     std::array<char, number_digits + 1> buffer{};
     if (number_fits(image.word(field))) {
-        std::ranges::copy(number_text(image.word(field)), buffer.begin());
+        const std::string shown = number_text(image.word(field));
+        std::copy(shown.begin(), shown.end(), buffer.begin());
     }
     screen::key_code key = screen::NO_KEY;
     for (;;) {

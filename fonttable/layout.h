@@ -110,9 +110,8 @@ inline constexpr std::array<std::string_view, 5> table_messages = {
     "    You cannot exchange a marked column!",
     record::message_of(record::NumberProblemKind::spacing_range),
 };
-static_assert(std::ranges::all_of(table_messages, [](std::string_view text) {
-    return text.size() <= message_width;
-}));
+static_assert(std::all_of(table_messages.begin(), table_messages.end(),
+                          [](std::string_view text) { return text.size() <= message_width; }));
 inline constexpr int MESSAGE_DUPLICATE_NUMBER = 1;
 inline constexpr int MESSAGE_NUMBER_RANGE = 2;
 inline constexpr int MESSAGE_ALREADY_MARKED = 3;

@@ -1,5 +1,6 @@
 #include "fonttable/printer_sets.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -55,14 +56,17 @@ int stepped(int printer, PrinterStep step) {
 // the shown ones keep their names.
 void copy_font_set(ConfigImage& image, int source, int destination, int last_alphabet) {
     for (int a = 0; a <= last_alphabet; ++a) {
-        std::ranges::copy(image.bytes(printer_set::font_row(source, a), layout::font_row_size),
-                          image.bytes(printer_set::font_row(destination, a),
-                                      layout::font_row_size).begin());
+        const auto fonts = image.bytes(printer_set::font_row(source, a), layout::font_row_size);
+        std::copy(fonts.begin(), fonts.end(),
+                  image.bytes(printer_set::font_row(destination, a), layout::font_row_size)
+                      .begin());
     }
-    std::ranges::copy(
-        image.bytes(printer_set::directory(source).offset, layout::directory_copy_size),
-        image.bytes(printer_set::directory(destination).offset, layout::directory_copy_size)
-            .begin());
+    const auto directory =
+        image.bytes(printer_set::directory(source).offset, layout::directory_copy_size);
+    std::copy(directory.begin(), directory.end(),
+              image.bytes(printer_set::directory(destination).offset,
+                          layout::directory_copy_size)
+                  .begin());
 }
 
 void show_copy_prompt(screen::Screen& screen, int printer) {

@@ -8,7 +8,8 @@ namespace zukcfg::record {
 namespace {
 
 void copy_bytes(ConfigImage& image, std::size_t from, std::size_t to, std::size_t size) {
-    std::ranges::copy(image.bytes(from, size), image.bytes(to, size).begin());
+    const auto source = image.bytes(from, size);
+    std::copy(source.begin(), source.end(), image.bytes(to, size).begin());
 }
 
 void store_fonts(ConfigImage& image, int printer, int last_alphabet) {

@@ -140,19 +140,21 @@ struct Files {
 // The menu until the user leaves. A save that wrote nothing goes back to
 // the menu with the edits kept and the reason on the bottom row; while it
 // says that the file changed on disk, item 3 overwrites it.
-void edit_until_done(Session& session, const Files& files, FileOps& ops) {
+void edit_until_done(Session& session, ConsoleHost& host, const Files& files, FileOps& ops) {
     SaveOptions options;
     if (files.load_existing) options.loaded = &files.loaded;
     std::string notice;
+    host.editing(&session);
     for (;;) {
         bool notice_shown = false;
-        if (run_main_menu(session, notice, notice_shown) != MENU_SAVE) return;
+        if (run_main_menu(session, notice, notice_shown) != MENU_SAVE) break;
         options.overwrite_changes = notice_shown && notice == changed_on_disk_notice;
         const SaveOutcome outcome =
             save_config_file(session.config_image, files.save_name, ops, options);
-        if (outcome) return;
+        if (outcome) break;
         notice = notice_for(outcome);
     }
+    host.editing(nullptr);
 }
 
 class OpenScreen {
@@ -186,7 +188,7 @@ int run_with_prompts(ConsoleHost& host, FileOps& ops, RunMessages& messages) {
     to_upper_ascii(session.output_name);
     const RunFailure failure = prepare_record(session.config_image, *load_existing,
                                               session.input_name, ops, files.loaded);
-    if (failure == RunFailure::none) edit_until_done(session, files, ops);
+    if (failure == RunFailure::none) edit_until_done(session, host, files, ops);
     tidy_up(screen.get(), host);
     add_failure_message(messages, failure, session.input_name, session.output_name);
     return failure == RunFailure::none ? exit_success : exit_failure;
@@ -216,7 +218,7 @@ int run_with_arguments(std::span<const std::string> args, ConsoleHost& host,
     session.config_image = image;
     session.input_name = input;
     session.output_name = output;
-    edit_until_done(session, files, ops);
+    edit_until_done(session, host, files, ops);
     tidy_up(screen.get(), host);
     return exit_success;
 }

@@ -6,6 +6,7 @@
 
 #include "console/console.h"
 #include "record/file_ops.h"
+#include "session/session.h"
 
 namespace zukcfg::shell {
 
@@ -20,6 +21,12 @@ public:
     virtual console::Console* open(std::string& why) = 0;
     // Gives the terminal back as it was found; nothing if never opened.
     virtual void close() = 0;
+    // The run's record and file names from the first showing of the main
+    // menu on, while the screens edit them; nullptr once the run leaves the
+    // menu for good. A front end that keeps the edits somewhere of its own
+    // (the browser's storage) looks at them whenever the program waits for
+    // a key.
+    virtual void editing(const session::Session* session) { (void)session; }
 };
 
 inline constexpr int exit_success = 0;

@@ -1,0 +1,148 @@
+#include "console/browser_keys.h"
+
+#include <gtest/gtest.h>
+
+#include "console/us_keyboard.h"
+
+namespace zukcfg::console {
+
+void PrintTo(const Keystroke& key, std::ostream* out) {
+    *out << "{" << int{key.ascii} << ", " << int{key.scan} << "}";
+}
+
+namespace {
+
+constexpr BrowserModifiers none{};
+constexpr BrowserModifiers shift{.shift = true};
+constexpr BrowserModifiers ctrl{.ctrl = true};
+constexpr BrowserModifiers alt{.alt = true};
+constexpr BrowserModifiers meta{.meta = true};
+constexpr BrowserModifiers ctrl_alt{.ctrl = true, .alt = true};
+constexpr BrowserModifiers alt_graph{.alt_graph = true};
+
+constexpr Keystroke extended(std::uint8_t scan_code) { return {0, scan_code}; }
+
+struct KeyCase {
+    const char* what;
+    BrowserKey event;
+    std::optional<Keystroke> expected;
+};
+
+void expect_cases(std::initializer_list<KeyCase> cases) {
+    for (const KeyCase& c : cases) {
+        EXPECT_EQ(keystroke_of_browser_key(c.event), c.expected)
+            << c.what << " (code " << c.event.code << ", key " << c.event.key << ")";
+    }
+}
+
+TEST(BrowserKeys, TheScreensNamedKeysAsTheBiosGivesThem) {
+    expect_cases({
+        {"F1", {"F1", "F1", none}, extended(scan::f1)},
+        {"F10", {"F10", "F10", none}, extended(scan::f1 + 9)},
+        {"F11", {"F11", "F11", none}, extended(scan::f11)},
+        {"F12", {"F12", "F12", none}, extended(scan::f12)},
+        {"Alt-F1", {"F1", "F1", alt}, extended(scan::alt_f1)},
+        {"Alt-F4", {"F4", "F4", alt}, extended(scan::alt_f1 + 3)},
+        {"Shift-F1 as Alt-F1", {"F1", "F1", shift}, extended(scan::alt_f1)},
+        {"Shift-F3 as Alt-F3", {"F3", "F3", shift}, extended(scan::alt_f1 + 2)},
+        {"Shift-F5 stays Shift-F5", {"F5", "F5", shift}, extended(scan::shift_f1 + 4)},
+        {"Ctrl-F2", {"F2", "F2", ctrl}, extended(scan::ctrl_f1 + 1)},
+        {"Left", {"ArrowLeft", "ArrowLeft", none}, extended(scan::left)},
+        {"Ctrl-Left", {"ArrowLeft", "ArrowLeft", ctrl}, extended(scan::ctrl_left)},
+        {"Ctrl-Right", {"ArrowRight", "ArrowRight", ctrl}, extended(scan::ctrl_right)},
+        {"Shift-Right is Right", {"ArrowRight", "ArrowRight", shift}, extended(scan::right)},
+        {"Up", {"ArrowUp", "ArrowUp", none}, extended(scan::up)},
+        {"Down", {"ArrowDown", "ArrowDown", none}, extended(scan::down)},
+        {"Home", {"Home", "Home", none}, extended(scan::home)},
+        {"End", {"End", "End", none}, extended(scan::end)},
+        {"PgUp", {"PageUp", "PageUp", none}, extended(scan::page_up)},
+        {"PgDn", {"PageDown", "PageDown", none}, extended(scan::page_down)},
+        {"Ins", {"Insert", "Insert", none}, extended(scan::insert)},
+        {"Del", {"Delete", "Delete", none}, extended(scan::del)},
+        {"Tab", {"Tab", "Tab", none}, Keystroke{9, scan::tab}},
+        {"Shift-Tab", {"Tab", "Tab", shift}, extended(scan::tab)},
+        {"Backspace", {"Backspace", "Backspace", none}, Keystroke{8, scan::backspace}},
+        {"Ctrl-Backspace", {"Backspace", "Backspace", ctrl}, Keystroke{127, scan::backspace}},
+        {"Enter", {"Enter", "Enter", none}, Keystroke{13, scan::enter}},
+        {"Ctrl-Enter", {"Enter", "Enter", ctrl}, Keystroke{10, scan::enter}},
+        {"the keypad's Enter", {"NumpadEnter", "Enter", none}, Keystroke{13, scan::enter}},
+        {"Esc, at once", {"Escape", "Escape", none}, Keystroke{27, scan::esc}},
+    });
+}
+
+TEST(BrowserKeys, CharactersAsTypedWithTheScanCodeOfTheirUsKey) {
+    expect_cases({
+        {"a letter", {"KeyA", "a", none}, Keystroke{'a', 30}},
+        {"a capital", {"KeyA", "A", shift}, Keystroke{'A', 30}},
+        {"a digit", {"Digit3", "3", none}, Keystroke{'3', 4}},
+        {"plus", {"Equal", "+", shift}, Keystroke{'+', 13}},
+        {"minus", {"Minus", "-", none}, Keystroke{'-', 12}},
+        {"space", {"Space", " ", none}, Keystroke{' ', 57}},
+        {"a backslash", {"Backslash", "\\", none}, Keystroke{'\\', 43}},
+        // Another layout: the character counts, not the key it is on.
+        {"y on a German Z key", {"KeyZ", "y", none}, Keystroke{'y', 21}},
+        {"AltGr under Linux", {"KeyQ", "@", alt_graph}, Keystroke{'@', 3}},
+        {"AltGr under Windows (Ctrl and Alt)", {"KeyQ", "@", ctrl_alt}, Keystroke{'@', 3}},
+        {"a national character: its code page 437 byte",
+         {"Quote", "\xC3\xA9", none},
+         Keystroke{0x82, 0}},
+        {"a Greek letter code page 437 has", {"KeyA", "\xCE\xB1", none}, Keystroke{0xE0, 0}},
+        {"a Greek letter it has not", {"KeyS", "\xCF\x82", none}, std::nullopt},
+        {"Option with a key on a Mac types", {"KeyA", "\xC3\xA5", alt}, Keystroke{0x86, 0}},
+    });
+}
+
+TEST(BrowserKeys, CtrlAndAltGoByThePhysicalKey) {
+    expect_cases({
+        {"Ctrl-C", {"KeyC", "c", ctrl}, Keystroke{3, 46}},
+        {"Ctrl-C on a Greek layout", {"KeyC", "\xCF\x88", ctrl}, Keystroke{3, 46}},
+        {"Ctrl-Shift-A",
+         {"KeyA", "A", BrowserModifiers{.shift = true, .ctrl = true}},
+         Keystroke{1, 30}},
+        {"Ctrl-R, which would reload", {"KeyR", "r", ctrl}, Keystroke{18, 19}},
+        {"Ctrl-[", {"BracketLeft", "[", ctrl}, Keystroke{27, 26}},
+        {"Ctrl-2", {"Digit2", "2", ctrl}, Keystroke{0, 3}},
+        {"Ctrl-6", {"Digit6", "6", ctrl}, Keystroke{30, 7}},
+        {"Ctrl-1: no code on the PC", {"Digit1", "1", ctrl}, std::nullopt},
+        {"Ctrl-Comma: no code", {"Comma", ",", ctrl}, std::nullopt},
+        {"Alt-A", {"KeyA", "a", alt}, extended(30)},
+        {"Alt-Z on a German Y key", {"KeyY", "z", alt}, extended(21)},
+        {"Alt-1", {"Digit1", "1", alt}, extended(120)},
+        {"Alt-0", {"Digit0", "0", alt}, extended(129)},
+        {"Alt-=", {"Equal", "=", alt}, extended(131)},
+        {"Ctrl with no known code: by the character", {"", "x", ctrl}, Keystroke{24, 45}},
+    });
+}
+
+TEST(BrowserKeys, TheKeypadTypesWithItsOwnScanCodes) {
+    expect_cases({
+        {"keypad 7", {"Numpad7", "7", none}, Keystroke{'7', scan::home}},
+        {"keypad 0", {"Numpad0", "0", none}, Keystroke{'0', scan::insert}},
+        {"keypad +", {"NumpadAdd", "+", none}, Keystroke{'+', 78}},
+        {"keypad -", {"NumpadSubtract", "-", none}, Keystroke{'-', 74}},
+        {"keypad .", {"NumpadDecimal", ".", none}, Keystroke{'.', scan::del}},
+        {"keypad 8 without NumLock", {"Numpad8", "ArrowUp", none}, extended(scan::up)},
+        {"keypad 5 without NumLock", {"Numpad5", "Clear", none}, std::nullopt},
+        {"Alt with the keypad", {"Numpad1", "1", alt}, std::nullopt},
+    });
+}
+
+TEST(BrowserKeys, KeysThatAreNoKeystroke) {
+    expect_cases({
+        {"Shift alone", {"ShiftLeft", "Shift", shift}, std::nullopt},
+        {"Control alone", {"ControlLeft", "Control", ctrl}, std::nullopt},
+        {"Alt alone", {"AltLeft", "Alt", alt}, std::nullopt},
+        {"a dead key", {"BracketLeft", "Dead", none}, std::nullopt},
+        {"an input method", {"KeyA", "Process", none}, std::nullopt},
+        {"unknown", {"", "Unidentified", none}, std::nullopt},
+        {"the Meta key's shortcuts stay the browser's", {"KeyC", "c", meta}, std::nullopt},
+        {"Meta with F1", {"F1", "F1", meta}, std::nullopt},
+        {"a control character as a key", {"", "\x01", none}, std::nullopt},
+        {"two characters", {"", "ab", none}, std::nullopt},
+        {"broken UTF-8", {"", "\xC3", none}, std::nullopt},
+        {"an emoji", {"", "\xF0\x9F\x98\x80", none}, std::nullopt},
+    });
+}
+
+}  // namespace
+}  // namespace zukcfg::console

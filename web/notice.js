@@ -1,0 +1,53 @@
+// The page's notice, shown on the screen between runs: how to open a file,
+// the edits kept from an earlier visit, and how the last run ended. As
+// cells of the adapter: a code page 437 byte and an attribute each.
+
+import { COLUMNS, ROWS } from "./screen.js";
+
+const NORMAL = 0x07;
+const BRIGHT = 0x0f;
+const KEY_COLUMN = 8;
+const TEXT_COLUMN = 12;
+
+function timeOf(milliseconds) {
+    const when = new Date(milliseconds);
+    const pad = (n) => String(n).padStart(2, "0");
+    return `${when.getFullYear()}-${pad(when.getMonth() + 1)}-${pad(when.getDate())} ` +
+        `${pad(when.getHours())}:${pad(when.getMinutes())}`;
+}
+
+// state: kept (the record kept from before, or null), lines (the last run's
+// message and what became of its save, one line each). encode turns a
+// character into its byte.
+export function noticeCells(state, encode) {
+    const cells = new Uint8Array(COLUMNS * ROWS * 2);
+    for (let i = 0; i < COLUMNS * ROWS; ++i) {
+        cells[2 * i] = 0x20;
+        cells[2 * i + 1] = NORMAL;
+    }
+    const put = (column, row, text, attr = NORMAL) => {
+        for (const character of text) {
+            if (column >= COLUMNS) break;
+            const at = 2 * (row * COLUMNS + column++);
+            cells[at] = encode(character);
+            cells[at + 1] = attr;
+        }
+    };
+    const title = "ZUK 3.2 Configuration Utility";
+    put((COLUMNS - title.length) >> 1, 1, title, BRIGHT);
+    put(5, 4, "Drop a settings file (.cnf) on this page, or press:");
+    const choices = [["O", "open a settings file"],
+                     ["N", "start a new one (zukcfg asks for its name)"]];
+    if (state.kept) {
+        const { output, time } = state.kept;
+        choices.push(["R", `restore the edits of ${output}, ${timeOf(time)}`]);
+    }
+    choices.forEach(([key, text], i) => {
+        put(KEY_COLUMN, 6 + i, key, BRIGHT);
+        put(TEXT_COLUMN, 6 + i, text);
+    });
+    state.lines.slice(0, 8).forEach((line, i) => put(5, 12 + i, line));
+    put(5, 22, "The buttons under the screen send Alt-F1..F4 and Esc, which desktops");
+    put(5, 23, "may keep for themselves; Shift-F1..F4 act as Alt-F1..F4 too.");
+    return cells;
+}
