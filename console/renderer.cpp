@@ -141,6 +141,7 @@ void Renderer::render(const TextMode& text_mode) {
     // seen travelling.
     if (look == CursorLook::hidden) show_cursor(look);
     draw_changes();
+    draw_key_bar(text_mode.key_bar());
     if (look != CursorLook::hidden) {
         out_.move_to(text_mode.cursor_column(), text_mode.cursor_row());
         show_cursor(look);
@@ -166,6 +167,7 @@ void Renderer::draw_changes() {
     }
     const TerminalOutput::Mark mark = out_.mark();
     const Page before = shown_;
+    const std::optional<std::string> bar_before = key_bar_shown_;
     draw_rows();
     const std::size_t changes_only = out_.bytes_since(mark);
     out_.rewind(mark);
@@ -175,6 +177,7 @@ void Renderer::draw_changes() {
     if (out_.bytes_since(mark) <= changes_only) return;
     out_.rewind(mark);
     shown_ = before;
+    key_bar_shown_ = bar_before;
     draw_rows();
 }
 
@@ -206,8 +209,10 @@ void Renderer::start_afresh() {
         if (text != wanted_.end()) pen = text->pen;
     }
     out_.set_pen(pen);
-    if (!out_.clear()) blank.glyph = unknown_glyph;
+    const bool cleared = out_.clear();
+    if (!cleared) blank.glyph = unknown_glyph;
     shown_.fill(blank);
+    key_bar_shown_ = cleared ? std::optional<std::string>("") : std::nullopt;
 }
 
 void Renderer::draw_row(int row) {
@@ -328,6 +333,30 @@ void Renderer::put_cell(int row, int column) {
     }
     out_.put_glyph(bytes);
     shown_[i] = cell;
+}
+
+// Written whole when it changes: it changes with the screen or the field,
+// far less often than the page.
+void Renderer::draw_key_bar(std::string_view bar) {
+    if (out_.rows() <= screen_rows || out_.columns() < screen_columns) return;
+    if (key_bar_shown_ == bar) return;
+    const int row = screen_rows;
+    // The bottom right cell is left out where writing it would scroll.
+    const bool last_row = row == out_.rows() - 1;
+    const std::string_view shown =
+        bar.substr(0, out_.last_cell_scrolls() && last_row ? screen_columns - 1 : screen_columns);
+    const std::array<bool, screen_columns> keys = key_columns_of(shown);
+    out_.move_to(0, row);
+    for (std::size_t column = 0; column < shown.size(); ++column) {
+        out_.set_pen(Pen{.reverse = keys[column]});
+        const char ch = shown[column] >= ' ' && shown[column] <= '~' ? shown[column] : '?';
+        out_.put_glyph(std::string_view(&ch, 1));
+    }
+    if (!key_bar_shown_ || key_bar_shown_->size() > shown.size()) {
+        out_.set_pen(Pen{});
+        out_.erase_line();
+    }
+    key_bar_shown_ = std::string(shown);
 }
 
 void Renderer::show_notice(std::string_view text) {

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdio>
-#include <cstdlib>
 
 #include "fonttable/layout.h"
 #include "options/option_tables.h"
@@ -91,11 +90,6 @@ void check_colour_waiting(const console::TextMode& video) {
 }
 
 }  // namespace
-
-void fail(const char* what) {
-    std::fprintf(stderr, "page check failed: %s\n", what);
-    std::abort();
-}
 
 void check_while_waiting(const console::TextMode& video) {
     switch (testing::shown_screen(video)) {

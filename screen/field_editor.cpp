@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "screen/paint.h"
@@ -108,10 +109,12 @@ void delete_at(Screen& screen, FieldText& text, int pos) {
 }  // namespace
 
 key_code edit_field(Screen& screen, std::span<char> buffer, int column,
-                    int row, int width, char_rule rule) {
+                    int row, int width, char_rule rule, std::string_view placeholder) {
     assert(buffer.size() >= 2);
     width = std::clamp(width, 1, static_cast<int>(buffer.size()) - 1);
     FieldText text(buffer, width);
+    if (text.length() != 0) placeholder = {};
+    placeholder = placeholder.substr(0, static_cast<std::size_t>(width));
     const int last = width - 1;
     int pos = 0;
     set_cursor_style(screen, screen.editor_insert_mode);
@@ -178,6 +181,12 @@ key_code edit_field(Screen& screen, std::span<char> buffer, int column,
                     editing = false;
                 } else if (key >= 32 && key <= 127 && rule(key)) {
                     const char ch = static_cast<char>(key);
+                    if (!placeholder.empty()) {
+                        // The text is empty, so the cursor stands at its start.
+                        put_text(screen, std::string(placeholder.size(), ' '));
+                        set_cursor(screen, column, row);
+                        placeholder = {};
+                    }
                     if (screen.editor_insert_mode != 0) {
                         text.insert(pos, ch);
                         show_rest(screen, text, pos);
