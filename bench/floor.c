@@ -4,7 +4,7 @@
  * terminal's. It writes one line, then takes one key unechoed, as the others
  * take their quit key, and gives the terminal back as it found it.
  *
- *   zukcfg_floor       prints "floor: ready", exits after a key
+ *   floor_program      prints "floor: ready", exits after a key
  */
 #include <errno.h>
 #include <termios.h>

@@ -14,6 +14,32 @@ int ansi_of(int pc_colour) {
            ((pc_colour & 8) != 0 ? 8 : 0);
 }
 
+constexpr int ansi_black = 0;
+constexpr int ansi_light_grey = 7;
+
+// Of the eight ANSI colours, green, yellow (the PC's brown), cyan and
+// white are light: black reads best on them, light grey on the others.
+int contrasting_foreground(int ansi_background) {
+    switch (ansi_background) {
+        case 2: case 3: case 6: case 7: return ansi_black;
+        default: return ansi_light_grey;
+    }
+}
+
+// Eight colours: bright foregrounds through bold, a bright background as
+// its dark half. A text in a plain colour on a background of another PC
+// colour that comes out as the same terminal colour would vanish (light
+// grey on the Bright White preview): it takes a contrasting colour
+// instead. A foreground the same PC colour as its background stays hidden,
+// as on the PC.
+CellLook eight_colour_look(int foreground, int background) {
+    CellLook look{ansi_of(foreground & 7), ansi_of(background & 7), foreground >= 8, false};
+    if (foreground != background && look.foreground == look.background && !look.bold) {
+        look.foreground = contrasting_foreground(look.background);
+    }
+    return look;
+}
+
 }  // namespace
 
 CellLook look_of(std::uint8_t attr, const std::array<std::uint8_t, 16>& palette,
@@ -24,12 +50,23 @@ CellLook look_of(std::uint8_t attr, const std::array<std::uint8_t, 16>& palette,
     switch (depth) {
         case ColourDepth::sixteen:
             return {ansi_of(foreground), ansi_of(background), false, false};
-        case ColourDepth::eight:
-            return {ansi_of(foreground & 7), ansi_of(background & 7),
-                    bright_foreground, false};
+        case ColourDepth::eight: return eight_colour_look(foreground, background);
         case ColourDepth::none: break;
     }
     return {0, 0, bright_foreground, background != 0};
+}
+
+std::array<bool, screen_columns> key_columns_of(std::string_view bar) {
+    std::array<bool, screen_columns> keys{};
+    bar = bar.substr(0, keys.size());
+    const auto blank_at = [bar](std::size_t i) { return i < bar.size() && bar[i] == ' '; };
+    for (std::size_t i = 0; i < bar.size();) {
+        for (; i < bar.size() && !blank_at(i); ++i) keys[i] = true;
+        // What the key does, to the two blanks before the next entry.
+        while (i < bar.size() && !(blank_at(i) && blank_at(i + 1))) ++i;
+        while (blank_at(i)) ++i;
+    }
+    return keys;
 }
 
 CursorLook cursor_look_of(CursorShape shape) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "console/text_mode.h"
 
@@ -12,7 +13,9 @@ namespace zukcfg::console {
 
 enum class ColourDepth {
     none,     // monochrome: reverse video and bold only
-    eight,    // bright foregrounds through bold, bright backgrounds dropped
+    eight,    // bright foregrounds through bold, bright backgrounds dropped;
+              // a text on a background it would come out the same as is
+              // drawn in a contrasting colour
     sixteen,  // colours 8..15 are the bright set
 };
 
@@ -33,6 +36,11 @@ inline constexpr std::array<int, 8> ansi_of_pc_colour = {0, 4, 2, 6, 1, 5, 3, 7}
 // register write recolours every cell of that colour.
 CellLook look_of(std::uint8_t attr, const std::array<std::uint8_t, 16>& palette,
                  ColourDepth depth);
+
+// The columns of a key bar (TextMode::key_bar) that name keys, which a
+// front end shows in reverse video: each entry's text up to its first
+// blank, the entries two blanks apart.
+std::array<bool, screen_columns> key_columns_of(std::string_view bar);
 
 enum class CursorLook { hidden, underline, block };
 

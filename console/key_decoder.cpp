@@ -58,9 +58,36 @@ bool second_byte_fits(std::uint8_t lead, std::uint8_t second) {
     }
 }
 
+// The UTF-8 character at the front of bytes (a lead byte of 0xC2 or more):
+// its code point and length, or the bytes that cannot be one; or nothing
+// yet when it is unfinished and more may come.
+struct Utf8Character {
+    std::size_t length = 0;
+    std::optional<char32_t> code_point;
+    bool waiting = false;
+};
+
+Utf8Character utf8_character(std::span<const std::uint8_t> bytes, bool timed_out) {
+    const std::uint8_t lead = bytes.front();
+    const std::size_t length = utf8_length(lead);
+    if (length == 0) return {1, std::nullopt, false};
+    const std::size_t have = std::min(length, bytes.size());
+    for (std::size_t i = 1; i < have; ++i) {
+        const bool fits = is_continuation(bytes[i]) &&
+                          (i != 1 || second_byte_fits(lead, bytes[i]));
+        if (!fits) return {i, std::nullopt, false};
+    }
+    if (have < length) return {timed_out ? have : 0, std::nullopt, !timed_out};
+    char32_t character = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        character = (character << 6) | (bytes[i] & 0x3F);
+    }
+    return {length, character, false};
+}
+
 }  // namespace
 
-// What the bytes at the front of the queue come to.
+// What the bytes at the front of a burst come to.
 struct KeyDecoder::Step {
     std::size_t consumed = 0;
     std::optional<Input> input;
@@ -77,17 +104,23 @@ KeyDecoder::KeyDecoder(DecoderSetup setup) : setup_(std::move(setup)) {
 void KeyDecoder::feed(std::span<const std::uint8_t> bytes,
                       InputClock::time_point now) {
     if (bytes.empty()) return;
-    pending_.insert(pending_.end(), bytes.begin(), bytes.end());
-    last_arrival_ = now;
+    if (pending_.empty() || now >= pending_.back().last_arrival + setup_.esc_delay) {
+        pending_.push_back({{}, 0, now});
+    }
+    Burst& burst = pending_.back();
+    burst.bytes.insert(burst.bytes.end(), bytes.begin(), bytes.end());
+    burst.last_arrival = now;
 }
 
 std::optional<Input> KeyDecoder::next(InputClock::time_point now) {
-    const bool timed_out = now >= last_arrival_ + setup_.esc_delay;
     while (!pending_.empty()) {
-        const Step step = decode_front(timed_out);
+        Burst& front = pending_.front();
+        const bool timed_out =
+            pending_.size() > 1 || now >= front.last_arrival + setup_.esc_delay;
+        const Step step = decode_front(std::span(front.bytes).subspan(front.decided), timed_out);
         if (step.waiting) return std::nullopt;
-        pending_.erase(pending_.begin(),
-                       pending_.begin() + static_cast<std::ptrdiff_t>(step.consumed));
+        front.decided += step.consumed;
+        if (front.decided == front.bytes.size()) pending_.pop_front();
         if (step.input) return step.input;
     }
     return std::nullopt;
@@ -95,19 +128,17 @@ std::optional<Input> KeyDecoder::next(InputClock::time_point now) {
 
 std::optional<InputClock::time_point> KeyDecoder::deadline() const {
     if (pending_.empty()) return std::nullopt;
-    return last_arrival_ + setup_.esc_delay;
+    return pending_.front().last_arrival + setup_.esc_delay;
 }
 
-KeyDecoder::Step KeyDecoder::decode_front(bool timed_out) const {
-    if (pending_.front() == escape_byte) return decode_escape(timed_out);
-    return decode_plain(timed_out);
+KeyDecoder::Step KeyDecoder::decode_front(Bytes burst, bool timed_out) const {
+    if (burst.front() == escape_byte) return decode_escape(burst, timed_out);
+    return decode_plain(burst, timed_out);
 }
 
 // The terminfo strings first (the entry knows its terminal), then the
 // forms every terminal family sends.
-EscapeMatch KeyDecoder::match_sequence(std::size_t offset) const {
-    const std::span<const std::uint8_t> rest =
-        std::span(pending_).subspan(offset);
+EscapeMatch KeyDecoder::match_sequence(Bytes rest) const {
     const TerminfoKey* longest = nullptr;
     bool may_become_terminfo_key = false;
     for (const TerminfoKey& candidate : setup_.terminfo_keys) {
@@ -135,29 +166,40 @@ EscapeMatch KeyDecoder::match_sequence(std::size_t offset) const {
     return known;
 }
 
+Keystroke KeyDecoder::keystroke_of_match(const EscapeMatch& match) const {
+    Modifiers held = match.held;
+    NamedKey key = match.key;
+    if (setup_.shift_f1_sends_f11 && held == no_modifiers &&
+        (key == NamedKey::f11 || key == NamedKey::f12)) {
+        key = key == NamedKey::f11 ? NamedKey::f1 : NamedKey::f2;
+        held = shift_held;
+    }
+    return keystroke_of(key, held);
+}
+
 // Esc with nothing after it for the Esc delay is the Esc key; so is Esc
-// before a plain byte, which then counts on its own. Esc before a key's
-// sequence is how terminals send Alt with that key.
-KeyDecoder::Step KeyDecoder::decode_escape(bool timed_out) const {
-    // Given up waiting: Esc alone, or Esc and one byte that began no
-    // sequence after all, are keys; a longer unfinished sequence is junk.
-    const auto give_up = [this]() -> Step {
-        if (pending_.size() <= 2) return {1, key_input(esc_key), false};
-        return {pending_.size(), std::nullopt, false};
+// before a control byte, which then counts on its own. Esc at once before
+// a key's sequence is how terminals send Alt with that key, and before a
+// character, Alt with the key of that character.
+KeyDecoder::Step KeyDecoder::decode_escape(Bytes burst, bool timed_out) const {
+    // Given up waiting: Esc alone is the key, Esc and one printable byte
+    // that began no sequence after all (ESC [, ESC O) are Alt with it; a
+    // longer unfinished sequence is junk.
+    const auto give_up = [&]() -> Step {
+        if (burst.size() == 1) return {1, key_input(esc_key), false};
+        if (burst.size() == 2) return decode_alt_character(burst, true);
+        return {burst.size(), std::nullopt, false};
     };
-    const EscapeMatch match = match_sequence(0);
+    const EscapeMatch match = match_sequence(burst);
     switch (match.kind) {
-        case Kind::key:
-            return {match.length, key_input(keystroke_of(match.key, match.held)), false};
+        case Kind::key: return {match.length, key_input(keystroke_of_match(match)), false};
         case Kind::unknown: return {match.length, std::nullopt, false};
         case Kind::incomplete:
             return timed_out ? give_up() : Step{0, std::nullopt, true};
         case Kind::not_escape: break;
     }
-    if (pending_.size() < 2 || pending_[1] != escape_byte) {
-        return {1, key_input(esc_key), false};
-    }
-    const EscapeMatch after_esc = match_sequence(1);
+    if (burst[1] != escape_byte) return decode_alt_character(burst, timed_out);
+    const EscapeMatch after_esc = match_sequence(burst.subspan(1));
     switch (after_esc.kind) {
         case Kind::key:
             if (alt_keystroke_of(after_esc.key)) {
@@ -174,29 +216,36 @@ KeyDecoder::Step KeyDecoder::decode_escape(bool timed_out) const {
     return {1, key_input(esc_key), false};
 }
 
-KeyDecoder::Step KeyDecoder::decode_plain(bool timed_out) const {
-    const std::uint8_t lead = pending_.front();
+// ESC and the byte after it, which is no ESC: Alt with a character, which
+// gives the Alt keystroke where the PC keyboard has one and nothing where
+// it has not; before a control byte or a broken character, Esc.
+KeyDecoder::Step KeyDecoder::decode_alt_character(Bytes burst, bool timed_out) const {
+    const std::uint8_t second = burst[1];
+    if (second >= 0x20 && second < 0x7F) {
+        const auto alt = alt_keystroke_of_char(second);
+        return {2, alt ? std::optional(key_input(*alt)) : std::nullopt, false};
+    }
+    // No character above ASCII has an Alt form.
+    if (second >= 0x80 && !setup_.utf8) return {2, std::nullopt, false};
+    if (second >= 0x80) {
+        const Utf8Character character = utf8_character(burst.subspan(1), timed_out);
+        if (character.waiting) return {0, std::nullopt, true};
+        if (character.code_point) return {1 + character.length, std::nullopt, false};
+    }
+    return {1, key_input(esc_key), false};
+}
+
+KeyDecoder::Step KeyDecoder::decode_plain(Bytes burst, bool timed_out) const {
+    const std::uint8_t lead = burst.front();
     if (lead < 0x80 || !setup_.utf8) {
         return {1, plain_input(lead, setup_.backspace_is_ctrl_h), false};
     }
-    const std::size_t length = utf8_length(lead);
-    if (length == 0) return {1, std::nullopt, false};
-    const std::size_t have = std::min(length, pending_.size());
-    for (std::size_t i = 1; i < have; ++i) {
-        const bool fits = is_continuation(pending_[i]) &&
-                          (i != 1 || second_byte_fits(lead, pending_[i]));
-        if (!fits) return {i, std::nullopt, false};
-    }
-    if (have < length) {
-        return timed_out ? Step{have, std::nullopt, false} : Step{0, std::nullopt, true};
-    }
-    char32_t character = lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        character = (character << 6) | (pending_[i] & 0x3F);
-    }
-    const auto byte = cp437_byte_of(character);
-    if (!byte) return {length, std::nullopt, false};
-    return {length, key_input({*byte, 0}), false};
+    const Utf8Character character = utf8_character(burst, timed_out);
+    if (character.waiting) return {0, std::nullopt, true};
+    const auto byte = character.code_point ? cp437_byte_of(*character.code_point)
+                                           : std::nullopt;
+    if (!byte) return {character.length, std::nullopt, false};
+    return {character.length, key_input({*byte, 0}), false};
 }
 
 }  // namespace zukcfg::console

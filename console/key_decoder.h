@@ -3,12 +3,15 @@
 // A pure decoder: bytes go in with the time they arrived, and what they
 // mean comes out when it is known. Only an ESC (or an unfinished sequence
 // or character) waits: a lone ESC is the Esc key once the Esc delay has
-// passed with nothing after it. The caller owns the clock, so tests run on
-// virtual time.
+// passed with nothing after it. Bytes that arrive within the Esc delay of
+// the one before belong together (a terminal sends Alt-x as ESC x); what
+// they mean depends on their arrival times only, never on when the decoder
+// is asked. The caller owns the clock, so tests run on virtual time.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <span>
 #include <string>
@@ -37,6 +40,9 @@ struct DecoderSetup {
     std::vector<TerminfoKey> terminfo_keys;
     // The terminfo kbs is ^H (vt220): 0x08 is Backspace, not Ctrl-H.
     bool backspace_is_ctrl_h = false;
+    // The terminal sends F11 and F12 for Shift-F1 and Shift-F2 (the Linux
+    // console, rxvt): those sequences are Shift-F1 and Shift-F2.
+    bool shift_f1_sends_f11 = false;
     // Input is UTF-8: a character becomes its code page 437 byte.
     bool utf8 = false;
     std::chrono::milliseconds esc_delay = default_esc_delay;
@@ -67,15 +73,26 @@ public:
     [[nodiscard]] std::optional<InputClock::time_point> deadline() const;
 
 private:
+    using Bytes = std::span<const std::uint8_t>;
     struct Step;
-    Step decode_front(bool timed_out) const;
-    Step decode_escape(bool timed_out) const;
-    Step decode_plain(bool timed_out) const;
-    EscapeMatch match_sequence(std::size_t offset) const;
+    // Bytes that arrived each within the Esc delay of the one before.
+    struct Burst {
+        std::vector<std::uint8_t> bytes;
+        std::size_t decided = 0;  // the bytes before are done with
+        InputClock::time_point last_arrival;
+    };
+
+    // What the front of a burst comes to; timed_out: nothing more will
+    // join it.
+    Step decode_front(Bytes burst, bool timed_out) const;
+    Step decode_escape(Bytes burst, bool timed_out) const;
+    Step decode_alt_character(Bytes burst, bool timed_out) const;
+    Step decode_plain(Bytes burst, bool timed_out) const;
+    EscapeMatch match_sequence(Bytes bytes) const;
+    Keystroke keystroke_of_match(const EscapeMatch& match) const;
 
     DecoderSetup setup_;
-    std::vector<std::uint8_t> pending_;
-    InputClock::time_point last_arrival_{};
+    std::deque<Burst> pending_;
 };
 
 }  // namespace zukcfg::console

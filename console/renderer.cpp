@@ -150,6 +150,7 @@ void Renderer::render(const TextMode& text_mode) {
     // seen travelling.
     if (look == CursorLook::hidden) show_cursor(look);
     draw_changes();
+    draw_key_bar(text_mode.key_bar());
     if (look != CursorLook::hidden) {
         out_.move_to(text_mode.cursor_column(), text_mode.cursor_row());
         show_cursor(look);
@@ -175,6 +176,7 @@ void Renderer::draw_changes() {
     }
     const TerminalOutput::Mark mark = out_.mark();
     const Page before = shown_;
+    const std::optional<std::string> bar_before = key_bar_shown_;
     draw_rows();
     const std::size_t changes_only = out_.bytes_since(mark);
     out_.rewind(mark);
@@ -184,6 +186,7 @@ void Renderer::draw_changes() {
     if (out_.bytes_since(mark) <= changes_only) return;
     out_.rewind(mark);
     shown_ = before;
+    key_bar_shown_ = bar_before;
     draw_rows();
 }
 
@@ -222,8 +225,10 @@ void Renderer::start_afresh() {
         if (text != wanted_.end()) pen = text->pen;
     }
     out_.set_pen(pen);
-    if (!out_.clear()) blank.glyph = unknown_glyph;
+    const bool cleared = out_.clear();
+    if (!cleared) blank.glyph = unknown_glyph;
     shown_.fill(blank);
+    key_bar_shown_ = cleared ? std::optional<std::string>("") : std::nullopt;
 }
 
 void Renderer::draw_row(int row) {
@@ -231,7 +236,8 @@ void Renderer::draw_row(int row) {
     int first = -1;
     int last = -1;
     for (int column = 0; column < screen_columns; ++column) {
-        if (wanted_[start + column] != shown_[start + column]) {
+        if (wanted_[start + static_cast<std::size_t>(column)] !=
+            shown_[start + static_cast<std::size_t>(column)]) {
             if (first < 0) first = column;
             last = column;
         }
@@ -239,7 +245,8 @@ void Renderer::draw_row(int row) {
     if (first < 0) return;
     if (out_.last_cell_scrolls() && row == out_.rows() - 1 && last == out_.columns() - 1) {
         // Left as it is: drawing it would scroll the terminal.
-        shown_[start + last] = wanted_[start + last];
+        const std::size_t i = start + static_cast<std::size_t>(last);
+        shown_[i] = wanted_[i];
         if (--last < first) return;
     }
     out_.move_to(first, row);
@@ -248,7 +255,10 @@ void Renderer::draw_row(int row) {
         if (wanted_[i] == shown_[i]) {
             // Over the unchanged cells, or past them, whichever is shorter.
             int next = column;
-            while (wanted_[start + next] == shown_[start + next]) ++next;
+            while (wanted_[start + static_cast<std::size_t>(next)] ==
+                   shown_[start + static_cast<std::size_t>(next)]) {
+                ++next;
+            }
             if (cost_of_writing(row, column, next) <= out_.move_cost(next, row)) {
                 for (; column < next; ++column) put_cell(row, column);
             } else {
@@ -269,10 +279,10 @@ void Renderer::draw_row(int row) {
 
 int Renderer::erase_blanks(int row, int column, int last_changed) {
     const std::size_t start = index_of(0, row);
-    const Shown& blank = wanted_[start + column];
+    const Shown& blank = wanted_[start + static_cast<std::size_t>(column)];
     if (!erasable(blank)) return column;
     int end = column;
-    while (end < screen_columns && wanted_[start + end] == blank) ++end;
+    while (end < screen_columns && wanted_[start + static_cast<std::size_t>(end)] == blank) ++end;
     // Only the blanks up to the last changed cell need drawing.
     const int needed_end = std::min(end, last_changed + 1);
     const int count = needed_end - column;
@@ -284,8 +294,8 @@ int Renderer::erase_blanks(int row, int column, int last_changed) {
     if (to_the_margin && pen_cost + out_.erase_line_cost() < writing) {
         out_.set_pen(pen);
         out_.erase_line();
-        std::fill(shown_.begin() + static_cast<std::ptrdiff_t>(start + column),
-                  shown_.begin() + static_cast<std::ptrdiff_t>(start + end), blank);
+        std::fill(shown_.begin() + static_cast<std::ptrdiff_t>(start) + column,
+                  shown_.begin() + static_cast<std::ptrdiff_t>(start) + end, blank);
         return end;
     }
     const std::size_t moving_on = needed_end > last_changed ? 0 : [&] {
@@ -295,8 +305,8 @@ int Renderer::erase_blanks(int row, int column, int last_changed) {
     if (pen_cost + out_.erase_cost(count) + moving_on < writing) {
         out_.set_pen(pen);
         out_.erase(count);
-        std::fill(shown_.begin() + static_cast<std::ptrdiff_t>(start + column),
-                  shown_.begin() + static_cast<std::ptrdiff_t>(start + needed_end), blank);
+        std::fill(shown_.begin() + static_cast<std::ptrdiff_t>(start) + column,
+                  shown_.begin() + static_cast<std::ptrdiff_t>(start) + needed_end, blank);
         return needed_end;
     }
     return column;
@@ -339,6 +349,30 @@ void Renderer::put_cell(int row, int column) {
     }
     out_.put_glyph(bytes);
     shown_[i] = cell;
+}
+
+// Written whole when it changes: it changes with the screen or the field,
+// far less often than the page.
+void Renderer::draw_key_bar(std::string_view bar) {
+    if (out_.rows() <= screen_rows || out_.columns() < screen_columns) return;
+    if (key_bar_shown_ == bar) return;
+    const int row = screen_rows;
+    // The bottom right cell is left out where writing it would scroll.
+    const bool last_row = row == out_.rows() - 1;
+    const std::string_view shown =
+        bar.substr(0, out_.last_cell_scrolls() && last_row ? screen_columns - 1 : screen_columns);
+    const std::array<bool, screen_columns> keys = key_columns_of(shown);
+    out_.move_to(0, row);
+    for (std::size_t column = 0; column < shown.size(); ++column) {
+        out_.set_pen(Pen{.reverse = keys[column]});
+        const char ch = shown[column] >= ' ' && shown[column] <= '~' ? shown[column] : '?';
+        out_.put_glyph(std::string_view(&ch, 1));
+    }
+    if (!key_bar_shown_ || key_bar_shown_->size() > shown.size()) {
+        out_.set_pen(Pen{});
+        out_.erase_line();
+    }
+    key_bar_shown_ = std::string(shown);
 }
 
 void Renderer::show_notice(std::string_view text) {

@@ -10,6 +10,10 @@
 // change sends only the cells whose look it changed; a resize or a repaint
 // clears the terminal and draws it anew.
 //
+// Where the terminal has a row below the 80x25 page, the first of them is
+// the key bar (TextMode::key_bar): the keys in the terminal's reverse
+// video, what they do in its plain text, sent again only when it changes.
+//
 // It writes nothing itself: the caller takes the bytes and writes them, so
 // it is built and tested from a description of the terminal alone.
 #pragma once
@@ -87,6 +91,7 @@ private:
     [[nodiscard]] std::size_t cost_of_writing(int row, int from, int to) const;
     void put_cell(int row, int column);
     void show_cursor(CursorLook look);
+    void draw_key_bar(std::string_view bar);
     void give_back_to(TerminalOutput& out, bool style_reset) const;
 
     ColourDepth depth_;
@@ -116,6 +121,9 @@ private:
     bool all_stale_ = true;
     unsigned bells_sounded_ = 0;
     std::optional<CursorLook> cursor_shown_;
+    // The key bar as the terminal shows it; none where it shows no bar or
+    // what it shows is not known.
+    std::optional<std::string> key_bar_shown_;
     // A style of ours is set on the terminal (it stays while hidden).
     bool style_sent_ = false;
 };

@@ -95,8 +95,7 @@ TerminalSession::TerminalSession(Parts parts)
       relay_(std::move(parts.relay)),
       screen_(std::move(parts.screen)),
       renderer_(parts.entry.capabilities, parts.depth, parts.utf8),
-      decoder_({std::move(parts.entry.keys), parts.entry.backspace_is_ctrl_h, parts.utf8,
-                parts.esc_delay}) {
+      decoder_(decoder_setup_of(std::move(parts.entry), parts.utf8, parts.esc_delay)) {
     check_size();
 }
 

@@ -1,5 +1,7 @@
 #include "console/terminfo.h"
 
+#include <utility>
+
 #include "console/curses_api.h"
 
 namespace zukcfg::console {
@@ -84,9 +86,24 @@ TerminfoEntry current_terminfo_entry() {
             entry.keys.push_back({value, name.key, name.held});
         }
     }
-    const char* backspace = raw_string("kbs");
-    entry.backspace_is_ctrl_h = backspace != nullptr && std::string_view(backspace) == "\x08";
+    const auto is = [](const char* capability, std::string_view wanted) {
+        const char* value = raw_string(capability);
+        return value != nullptr && std::string_view(value) == wanted;
+    };
+    entry.backspace_is_ctrl_h = is("kbs", "\x08");
+    entry.shift_f1_sends_f11 = is("kf13", "\x1b[25~");
     return entry;
+}
+
+DecoderSetup decoder_setup_of(TerminfoEntry entry, bool utf8,
+                              std::chrono::milliseconds esc_delay) {
+    DecoderSetup setup;
+    setup.terminfo_keys = std::move(entry.keys);
+    setup.backspace_is_ctrl_h = entry.backspace_is_ctrl_h;
+    setup.shift_f1_sends_f11 = entry.shift_f1_sends_f11;
+    setup.utf8 = utf8;
+    setup.esc_delay = esc_delay;
+    return setup;
 }
 
 std::string without_padding(std::string_view text) {

@@ -4,6 +4,7 @@
 // database: nothing else reads it.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -91,7 +92,14 @@ struct TerminfoEntry {
     TerminalCapabilities capabilities;
     std::vector<TerminfoKey> keys;
     bool backspace_is_ctrl_h = false;  // kbs is ^H, as on the vt220
+    // kf13 is ESC [ 25 ~, the Shift-F3 of the Linux console and rxvt, whose
+    // shifted F keys are F11 onwards: Shift-F1 and Shift-F2 send F11 and F12.
+    bool shift_f1_sends_f11 = false;
 };
+
+// The decoder set up from the entry's keys, as the front end reads them.
+DecoderSetup decoder_setup_of(TerminfoEntry entry, bool utf8,
+                              std::chrono::milliseconds esc_delay);
 
 // The entry of the terminal type; nullopt where the database has none.
 // Whatever terminal ncurses had current stays current.

@@ -42,4 +42,9 @@ void TextMode::set_palette_register(std::uint8_t reg, std::uint8_t value) {
     palette_[reg & 0x0F] = value & 0x3F;
 }
 
+void TextMode::set_key_bar(std::string_view text) {
+    key_bar_length_ = std::min(text.size(), key_bar_.size());
+    std::copy_n(text.begin(), key_bar_length_, key_bar_.begin());
+}
+
 }  // namespace zukcfg::console

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace zukcfg::console {
 
@@ -85,6 +86,16 @@ public:
     void ring_bell() { ++bells_; }
     [[nodiscard]] unsigned bells() const { return bells_; }
 
+    // The key bar: one line naming the keys of the screen and field with
+    // the focus, "KEY what it does" entries two blanks apart, the key
+    // without blanks. It is no part of the page, which has no room for it:
+    // a front end with a row to spare below the page shows it there. Cut
+    // at screen_columns characters.
+    void set_key_bar(std::string_view text);
+    [[nodiscard]] std::string_view key_bar() const {
+        return {key_bar_.data(), key_bar_length_};
+    }
+
     [[nodiscard]] const AdapterAnswers& answers() const { return answers_; }
     void set_answers(const AdapterAnswers& answers) { answers_ = answers; }
 
@@ -115,6 +126,8 @@ private:
     std::uint8_t row_ = 0;
     unsigned bells_ = 0;
     AdapterAnswers answers_{};
+    std::array<char, screen_columns> key_bar_{};
+    std::size_t key_bar_length_ = 0;
 };
 
 }  // namespace zukcfg::console

@@ -4,6 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+
+#include "console/keyboard.h"
 
 namespace zukcfg::console {
 
@@ -80,7 +83,7 @@ constexpr std::array<std::uint8_t, 128> make_char_scan_codes() {
     }
     codes[' '] = 57;
     for (int ctrl = 1; ctrl <= 26; ++ctrl) {
-        codes[ctrl] = codes['a' + ctrl - 1];
+        codes[static_cast<std::size_t>(ctrl)] = codes[static_cast<std::size_t>('a' + ctrl - 1)];
     }
     codes[0] = 3;    // Ctrl-@ is Ctrl-2
     codes[8] = scan::h;
@@ -102,6 +105,25 @@ inline constexpr std::array<std::uint8_t, 128> char_scan_codes =
 // 0 for codes above 127 (national characters carry no scan code).
 constexpr std::uint8_t scan_code_of_char(std::uint8_t ch) {
     return ch < 128 ? detail::char_scan_codes[ch] : 0;
+}
+
+// The keystroke of the key that types ch (32..126) with Alt held, as INT
+// 16h function 00h gives it: Shift makes no difference; the letters give
+// ASCII 0 and their own scan code, the top row's keys 1..0, - and = the
+// codes 120..131, and the space bar a space. The other keys have only the
+// enhanced keyboard's Alt codes, which function 00h never hands over.
+constexpr std::optional<Keystroke> alt_keystroke_of_char(std::uint8_t ch) {
+    if (ch < ' ' || ch > '~') return std::nullopt;
+    const std::uint8_t code = scan_code_of_char(ch);
+    if (ch == ' ') return Keystroke{' ', code};
+    if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z')) return Keystroke{0, code};
+    constexpr std::uint8_t first_top_row_key = 2;     // 1 and !
+    constexpr std::uint8_t last_top_row_key = 13;     // = and +
+    constexpr std::uint8_t alt_top_row_offset = 118;  // Alt-1 is 120
+    if (code >= first_top_row_key && code <= last_top_row_key) {
+        return Keystroke{0, static_cast<std::uint8_t>(code + alt_top_row_offset)};
+    }
+    return std::nullopt;
 }
 
 }  // namespace zukcfg::console

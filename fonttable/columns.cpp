@@ -27,9 +27,8 @@ bool is_column_key(screen::key_code key) {
 int number_message(const ConfigImage& image, int last_alphabet) {
     const std::vector<NumberProblem> problems = number_problems(image, last_alphabet);
     if (problems.empty()) return 0;
-    return problems.front().kind == NumberProblemKind::duplicate_number
-               ? MESSAGE_DUPLICATE_NUMBER
-               : MESSAGE_NUMBER_RANGE;
+    const bool duplicate = problems.front().kind == NumberProblemKind::duplicate_number;
+    return duplicate ? MESSAGE_DUPLICATE_NUMBER : MESSAGE_NUMBER_RANGE;
 }
 
 // The reversal is its own inverse: marking and unmarking share it.
@@ -57,15 +56,21 @@ screen::key_code edit_alphabet_number(FontTable& table, ScreenPoint cell) {
     session::Session& session = table.session;
     ConfigImage& image = session.config_image;
     const WordField field = alphabet::number(table.cur_col);
+    // A damaged number's placeholder is shown, not edited: the edit starts
+    // from an empty text, and the digits typed take the placeholder's place.
     std::array<char, number_digits + 1> buffer{};
-    const std::string shown = number_text(image.word(field));
-    std::copy(shown.begin(), shown.end(), buffer.begin());
+    if (number_fits(image.word(field))) {
+        const std::string shown = number_text(image.word(field));
+        std::copy(shown.begin(), shown.end(), buffer.begin());
+    }
     screen::key_code key = screen::NO_KEY;
     for (;;) {
+        const bool damaged = !number_fits(image.word(field));
         key = screen::edit_field(session.screen, buffer, cell.column + number_field_offset,
-                                 cell.row, number_digits, digits_rule);
-        // A damaged number left as its placeholder stays as it was stored.
-        if (std::string_view(buffer.data()) != number_placeholder) {
+                                 cell.row, number_digits, digits_rule,
+                                 damaged ? number_placeholder : std::string_view());
+        // A damaged number nothing was typed for stays as it was stored.
+        if (!damaged || buffer[0] != '\0') {
             image.set_word(field, static_cast<std::int16_t>(read_decimal(buffer.data()) - 1));
         }
         put_text_at(session.screen, cell, number_cell_text(image.word(field)));

@@ -3,6 +3,7 @@
 #include "fonttable/cell_editors.h"
 #include "fonttable/columns.h"
 #include "fonttable/drawing.h"
+#include "fonttable/key_bars.h"
 #include "fonttable/layout.h"
 #include "fonttable/printer_sets.h"
 #include "screen/video.h"
@@ -81,6 +82,7 @@ void run_table_passes(FontTable& table) {
         table.prev_col = here.column;
         table.prev_row = here.row;
 
+        show_key_bar(screen, table_key_bar(table));
         const key_code key = edit_cell(table);
         if (table.message_shown) {
             clear_table_message(screen);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "fonttable/drawing.h"
+#include "fonttable/key_bars.h"
 #include "fonttable/layout.h"
 #include "options/list_selector.h"
 #include "record/in_use.h"
@@ -122,6 +123,7 @@ void run_copy_mode(FontTable& table) {
     bool copied = false;
     show_copy_prompt(screen, destination);
 
+    screen::show_key_bar(screen, copy_mode_key_bar);
     for (bool choosing = true; choosing;) {
         const screen::key_code key = screen::wait_key(screen);
         if (const auto step = printer_step_for(key)) {

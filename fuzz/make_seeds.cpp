@@ -7,7 +7,8 @@
 //                       the end, the same on the monochrome display, and
 //                       walks that type into fields;
 //   DIR/json_import/    the export of every start record, forms by hand;
-//   DIR/zukcnf_set/     assignments of every kind, on the start records.
+//   DIR/zukcnf_set/     assignments of every kind, on the start records;
+//   DIR/key_decoder/    what terminals send, at the times they send it.
 // Every walk is also run once here, under the harness's checks, and must
 // get through to the menu's end: a walk that stalls is a poor seed.
 // Usage: make_seeds DIR
@@ -18,6 +19,7 @@
 
 #include "fuzz/checked_run.h"
 #include "fuzz/key_bytes.h"
+#include "fuzz/key_timeline.h"
 #include "fuzz/start_records.h"
 #include "fuzz/walks.h"
 #include "support/damaged_records.h"
@@ -29,6 +31,7 @@ namespace {
 
 using namespace zukcfg;
 using namespace screen;
+using namespace std::chrono_literals;
 using Bytes = std::vector<std::uint8_t>;
 
 class SeedWriter {
@@ -159,6 +162,54 @@ bool write_set_seeds(const std::filesystem::path& dir) {
     return true;
 }
 
+// What terminals send, each arrival at its time: the keys of each family,
+// Alt by Esc, sequences split across reads, characters, control bytes and
+// a lone Esc.
+void write_decoder_seeds(const std::filesystem::path& dir) {
+    SeedWriter seeds(dir);
+    using fuzz::Arrival;
+    const auto apart = [](std::initializer_list<std::string_view> keys,
+                          std::chrono::milliseconds gap = 100ms) {
+        std::vector<Arrival> arrivals;
+        for (const std::string_view key : keys) arrivals.push_back({gap, bytes_of(key)});
+        return arrivals;
+    };
+    const auto write = [&](const std::string& name, std::size_t terminal, bool utf8,
+                           std::vector<Arrival> arrivals) {
+        seeds.write(name, fuzz::bytes_of(fuzz::KeyTimeline{terminal, utf8, 0, std::move(arrivals)}));
+    };
+    const auto xterm_keys = apart({"\x1bOP", "\x1bOQ", "\x1b[21~", "\x1b[H", "\x1b[F", "\x1b[A",
+                                   "\x1b[5~", "\x1b[2~", "\x1b[3~", "\x1b[Z", "\x1b[1;5D",
+                                   "\x1b[1;3P", "\x1b[1;2P", "\x1bOA", "\x1b[24;5~"});
+    write("xterm_keys", 0, false, xterm_keys);
+    write("tmux_keys", 2, false, apart({"\x1b[1~", "\x1b[4~", "\x1b[1;3S", "\x1b\x1bOP"}));
+    write("linux_keys", 4, false,
+          apart({"\x1b[[A", "\x1b[[E", "\x1b[23~", "\x1b[25~", "\x1b\t", "\x1b\x1b[[A"}));
+    write("rxvt_keys", 5, false,
+          apart({"\x1b[11~", "\x1b[7~", "\x1bOd", "\x1b[11^", "\x1b[23$", "\x1b[a",
+                 "\x1b\x1b[11~"}));
+    write("vt220_keys", 6, false, apart({"\x08", "\x7f", "\x1b[23~"}));
+    write("alt_characters", 0, false,
+          apart({"\x1b" "4", "\x1bx", "\x1bW", "\x1b ", "\x1b[", "\x1bO", "\x1b;", "\x1b\x1b",
+                 "\x1b\x01"}));
+    write("split_sequences", 0, true,
+          {{0ms, bytes_of("\x1b")}, {10ms, bytes_of("[1;5D")},
+           {100ms, bytes_of("\x1b")}, {24ms, bytes_of("OP")},
+           {100ms, bytes_of("\x1b")}, {30ms, bytes_of("OP")},
+           {100ms, bytes_of("\x1b")}, {20ms, bytes_of("x")},
+           {100ms, bytes_of("\xc3")}, {5ms, bytes_of("\xa9")}});
+    write("utf8_characters", 0, true,
+          apart({"\xc3\xa9", "\xc3\xac", "\xc2\xbc", "\xe2\x96\x91", "\xe2\x82\xac",
+                 "\xf0\x9f\x98\x80", "\xc0\x80", "\xed\xa0\x80", "\x1b\xc3\xa9", "\xe2\x96"}));
+    write("eight_bit_characters", 0, false, apart({"\xe9", "\x82", "\x1b\xe9"}));
+    write("control_bytes", 0, false,
+          apart({"\r", "\n", "\t", "\x7f", "\x08", std::string_view("\0", 1), "\x0c", "\x1a",
+                 "\x03", "\x1c"}));
+    write("one_read", 2, false, {{0ms, bytes_of("\x1b[A\x1b[1~x\x1bOP\r\x1b[200~ab")}});
+    write("lone_esc", 1, false, apart({"\x1b", "\x1b", "a"}, 300ms));
+    write("no_keys_in_the_entry", 7, false, xterm_keys);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -171,5 +222,6 @@ int main(int argc, char** argv) {
     const bool keys_ok = write_key_seeds(dir / "keystrokes");
     const bool json_ok = write_json_seeds(dir / "json_import");
     const bool set_ok = write_set_seeds(dir / "zukcnf_set");
+    write_decoder_seeds(dir / "key_decoder");
     return settings_ok && keys_ok && json_ok && set_ok ? 0 : 1;
 }

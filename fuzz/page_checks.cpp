@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdio>
-#include <cstdlib>
 
 #include "fonttable/layout.h"
 #include "options/option_tables.h"
@@ -63,7 +62,8 @@ void check_general_waiting(const console::TextMode& video) {
     Attributes expected = all_normal();
     const options::option_field& field = options::general_field(highlighted);
     mark_reversed(expected, field.value_column, field.value_row, field.field_width);
-    require_attributes(video, expected, "the general screen shows more than the focused value highlighted");
+    require_attributes(video, expected,
+                       "the general screen shows more than the focused value highlighted");
 }
 
 bool is_colour_value_row(int row) {
@@ -90,11 +90,6 @@ void check_colour_waiting(const console::TextMode& video) {
 }
 
 }  // namespace
-
-void fail(const char* what) {
-    std::fprintf(stderr, "page check failed: %s\n", what);
-    std::abort();
-}
 
 void check_while_waiting(const console::TextMode& video) {
     switch (testing::shown_screen(video)) {

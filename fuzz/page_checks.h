@@ -1,17 +1,12 @@
-// What the page must look like at the moments the harness looks. A failed
-// check prints what it found and aborts, which libFuzzer reports as a
-// crash with the input that caused it.
+// What the page must look like at the moments the harness looks (checks
+// as fuzz/require.h makes them).
 #pragma once
 
 #include "console/text_mode.h"
 #include "fonttable/table_state.h"
+#include "fuzz/require.h"
 
 namespace zukcfg::fuzz {
-
-[[noreturn]] void fail(const char* what);
-inline void require(bool holds, const char* what) {
-    if (!holds) fail(what);
-}
 
 // Before every key: on the General Configuration screen the value of the
 // item with the focus in reverse video and no other cell; on the Colour

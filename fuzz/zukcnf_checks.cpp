@@ -1,19 +1,10 @@
 #include "fuzz/zukcnf_checks.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "zukcnf/json_form.h"
 
 namespace zukcfg::fuzz {
-
-void require(bool holds, std::string_view what) {
-    if (holds) return;
-    std::fprintf(stderr, "zukcnf fuzz check failed: %.*s\n", static_cast<int>(what.size()),
-                 what.data());
-    std::abort();
-}
 
 void require_round_trip(const record::ConfigImage& image) {
     const std::string form = zukcnf::to_json(image);

@@ -4,11 +4,10 @@
 
 #include <string_view>
 
+#include "fuzz/require.h"
 #include "record/config_image.h"
 
 namespace zukcfg::fuzz {
-
-void require(bool holds, std::string_view what);
 
 // A record's JSON form read back: the same record, the same form.
 void require_round_trip(const record::ConfigImage& image);

@@ -7,6 +7,7 @@
 #include "options/color_selector.h"
 #include "options/item_focus.h"
 #include "options/option_tables.h"
+#include "screen/key_bar.h"
 #include "screen/paint.h"
 #include "screen/video.h"
 
@@ -18,6 +19,9 @@ namespace general = record::general;
 
 constexpr int last_item = record::color_item_count - 1;
 
+constexpr KeyBar colour_keys =
+    "Up/Down/Enter item  Home/End first/last  +/-/Space colour  Esc General screen";
+
 }  // namespace
 
 void run_color_screen(session::Session& session) {
@@ -27,12 +31,13 @@ void run_color_screen(session::Session& session) {
     clear_screen(screen);
     set_palette_register(screen, background_palette_value(background), 0);
     draw_color_screen(session, fixed_text_attr(background), true);
+    show_key_bar(screen, colour_keys);
     for (int item = 0;;) {
         const option_field& field = color_field(item);
         const record::WordField setting = general::color(item);
-        const Selection chosen = select_color(session, field.choices, image.word(setting),
-                                              field.max_index, field.value_column,
-                                              field.value_row, item == background_item);
+        const Selection chosen =
+            select_color(session, field.choices, image.word(setting), field.max_index,
+                         field.value_column, field.value_row, item == background_item);
         image.set_word(setting, static_cast<std::int16_t>(chosen.index));
         if (chosen.key == KEY_ESC) return;
         item = moved_focus(item, last_item, chosen.key);

@@ -9,6 +9,7 @@
 #include "options/option_tables.h"
 #include "record/general_items.h"
 #include "screen/field_editor.h"
+#include "screen/key_bar.h"
 #include "screen/paint.h"
 #include "screen/video.h"
 
@@ -28,6 +29,11 @@ constexpr PlacedText fixed_texts[] = {
 };
 
 constexpr int label_column = 7;
+
+constexpr KeyBar directory_keys =
+    "Up/Down/Enter item  Ins insert  Del/BkSp delete  F10 colours  Esc menu";
+constexpr KeyBar list_item_keys =
+    "Up/Down/Enter item  Home/End first/last  +/-/Space value  F10 colours  Esc menu";
 
 // A stored value outside its list shows the list's placeholder.
 std::string_view value_text(const ConfigImage& image, int item) {
@@ -49,9 +55,8 @@ key_code edit_item(session::Session& session, int item) {
     const option_field& field = general_field(item);
     ConfigImage& image = session.config_image;
     if (field.is_text) {
-        return edit_field(session.screen, image.text(general::font_directory),
-                          field.value_column, field.value_row, field.field_width,
-                          record::font_directory_rule);
+        return edit_field(session.screen, image.text(general::font_directory), field.value_column,
+                          field.value_row, field.field_width, record::font_directory_rule);
     }
     const Selection chosen =
         select_from_list(session.screen, field.choices, record::stored_value(image, item),
@@ -89,6 +94,7 @@ void run_general_screen(session::Session& session) {
             toggle_highlight(screen, current_item);
         }
         previous_item = current_item;
+        show_key_bar(screen, general_field(current_item).is_text ? directory_keys : list_item_keys);
         const key_code key = edit_item(session, current_item);
 
         const bool leaving = key == KEY_ESC;

@@ -12,9 +12,10 @@ constexpr std::string_view question_marks = "?????????????????";
 }  // namespace
 
 std::string_view placeholder_for(choice_list choices) {
-    std::size_t width = 0;
-    for (const std::string_view text : choices) width = std::max(width, text.size());
-    return question_marks.substr(0, std::min(width, question_marks.size()));
+    if (choices.empty()) return {};
+    std::size_t width = question_marks.size();
+    for (const std::string_view text : choices) width = std::min(width, text.size());
+    return question_marks.substr(0, width);
 }
 
 std::string_view choice_text(choice_list choices, int value) {

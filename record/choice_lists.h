@@ -60,7 +60,9 @@ constexpr char ascii_of(char ch) {
 }
 
 // What a stored value outside its list shows: a run of '?' as wide as the
-// list's texts, so it is plainly no choice and covers the value area.
+// list's texts, so it is plainly no choice and covers the value area. Where
+// the texts differ (the beep list), as wide as the shortest: any of them
+// written over it leaves nothing of it behind.
 std::string_view placeholder_for(choice_list choices);
 
 // The text of value v, or the placeholder when v is not in the list.

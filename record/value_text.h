@@ -22,12 +22,11 @@ std::string left_justified(int value, int width);
 int read_decimal(std::string_view text);
 
 // Alphabet numbers are stored 0-based and shown one higher, in two
-// character places; a damaged number that does not fit them shows this
-// instead, in the cell and in the edit buffer.
+// character places: a stored -1..98 shows as 0..99, the numbers two digits
+// can be typed as. Any other (damaged) number shows this instead; it is no
+// text to edit: the cell's edit starts empty.
 inline constexpr std::string_view number_placeholder = "??";
-constexpr bool number_fits(int stored_number) {
-    return stored_number >= -1 && stored_number <= 98;
-}
+constexpr bool number_fits(int stored_number) { return stored_number >= -1 && stored_number <= 98; }
 // The two characters the number is shown and edited in.
 std::string number_text(int stored_number);
 // The three characters the spacing is shown and edited in.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "screen/paint.h"
@@ -31,8 +32,7 @@ public:
         : buffer_(buffer), width_(width) {}
 
     [[nodiscard]] int length() const {
-        const auto limit = static_cast<std::size_t>(width_);
-        const auto end = std::find(buffer_.begin(), buffer_.begin() + limit, '\0');
+        const auto end = std::find(buffer_.begin(), buffer_.begin() + width_, '\0');
         return static_cast<int>(end - buffer_.begin());
     }
     [[nodiscard]] char at(int pos) const {
@@ -77,9 +77,8 @@ public:
     // blanks at the field's end are not its trailing blanks, and cutting
     // there would change a text the user never touched.
     [[nodiscard]] bool runs_past_field() const {
-        const auto limit = static_cast<std::size_t>(width_) + 1;
-        return std::find(buffer_.begin(), buffer_.begin() + limit, '\0') ==
-               buffer_.begin() + limit;
+        const auto end = buffer_.begin() + width_ + 1;
+        return std::find(buffer_.begin(), end, '\0') == end;
     }
     void trim_trailing_blanks() {
         if (runs_past_field()) return;
@@ -110,10 +109,12 @@ void delete_at(Screen& screen, FieldText& text, int pos) {
 }  // namespace
 
 key_code edit_field(Screen& screen, std::span<char> buffer, int column,
-                    int row, int width, char_rule rule) {
+                    int row, int width, char_rule rule, std::string_view placeholder) {
     assert(buffer.size() >= 2);
     width = std::clamp(width, 1, static_cast<int>(buffer.size()) - 1);
     FieldText text(buffer, width);
+    if (text.length() != 0) placeholder = {};
+    placeholder = placeholder.substr(0, static_cast<std::size_t>(width));
     const int last = width - 1;
     int pos = 0;
     set_cursor_style(screen, screen.editor_insert_mode);
@@ -180,6 +181,12 @@ key_code edit_field(Screen& screen, std::span<char> buffer, int column,
                     editing = false;
                 } else if (key >= 32 && key <= 127 && rule(key)) {
                     const char ch = static_cast<char>(key);
+                    if (!placeholder.empty()) {
+                        // The text is empty, so the cursor stands at its start.
+                        put_text(screen, std::string(placeholder.size(), ' '));
+                        set_cursor(screen, column, row);
+                        placeholder = {};
+                    }
                     if (screen.editor_insert_mode != 0) {
                         text.insert(pos, ch);
                         show_rest(screen, text, pos);

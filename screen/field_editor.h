@@ -8,6 +8,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "screen/keys.h"
 #include "screen/screen.h"
@@ -23,7 +24,11 @@ using char_rule = bool (*)(int ch);
 // past the width, or stray bytes behind its terminator, are left as they
 // are until the text is changed; the editor works on the first width
 // characters and never writes outside width + 1 bytes.
-key_code edit_field(Screen& screen, std::span<char> buffer, int column,
-                    int row, int width, char_rule rule);
+//
+// placeholder: what the caller shows in the field in place of an empty
+// text (a damaged number's "??"), at most width characters. It is no part
+// of the text: the first character typed blanks it and takes its place.
+key_code edit_field(Screen& screen, std::span<char> buffer, int column, int row, int width,
+                    char_rule rule, std::string_view placeholder = {});
 
 }  // namespace zukcfg::screen

@@ -5,12 +5,16 @@
 namespace zukcfg::screen {
 
 key_code read_key(Screen& screen) {
-    const auto key = screen.keyboard.poll();
-    return key ? key_code_of(*key) : NO_KEY;
+    while (const auto key = screen.keyboard.poll()) {
+        if (const auto code = screen_key_of(*key)) return *code;
+    }
+    return NO_KEY;
 }
 
 key_code wait_key(Screen& screen) {
-    return key_code_of(screen.keyboard.wait());
+    for (;;) {
+        if (const auto code = screen_key_of(screen.keyboard.wait())) return *code;
+    }
 }
 
 }  // namespace zukcfg::screen

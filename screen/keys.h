@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "console/keyboard.h"
 
@@ -51,9 +52,31 @@ constexpr key_code key_code_of(console::Keystroke key) {
     return key.ascii;
 }
 
+// Shift-F1..F4: no screen uses them; they act as Alt-F1..F4.
+inline constexpr key_code KEY_SHIFT_F1 = 197;
+inline constexpr key_code KEY_SHIFT_F2 = 198;
+inline constexpr key_code KEY_SHIFT_F3 = 199;
+inline constexpr key_code KEY_SHIFT_F4 = 200;
+
+// What the screens are given for a keystroke, if anything. Shift-F1..F4
+// act as Alt-F1..F4, which desktops and the Linux console take for
+// themselves. A character above ASCII is dropped: no field takes one, and
+// its code page 437 byte is also the code of a command key (141, an i with
+// a grave accent, is KEY_ESC). Every other key keeps its code: no key of
+// the PC keyboard but a character has an ASCII code above 127.
+constexpr std::optional<key_code> screen_key_of(console::Keystroke key) {
+    if (key.ascii >= 128) return std::nullopt;
+    const key_code code = key_code_of(key);
+    if (code >= KEY_SHIFT_F1 && code <= KEY_SHIFT_F4) {
+        return static_cast<key_code>(code - KEY_SHIFT_F1 + KEY_ALT_F1);
+    }
+    return code;
+}
+
 struct Screen;
 
-// The next key if one is waiting, else NO_KEY; never waits.
+// The next key if one is waiting, else NO_KEY; never waits. Keys come as
+// screen_key_of gives them.
 key_code read_key(Screen& screen);
 // Blocks until a key arrives; the front end shows the screen meanwhile.
 key_code wait_key(Screen& screen);

@@ -9,6 +9,7 @@
 #include "record/char_rules.h"
 #include "record/file_names.h"
 #include "screen/field_editor.h"
+#include "screen/key_bar.h"
 #include "screen/paint.h"
 #include "screen/video.h"
 
@@ -37,6 +38,12 @@ bool can_open(record::FileOps& ops, const std::string& name) {
     return true;
 }
 
+constexpr screen::KeyBar input_name_keys =
+    "Enter take the name  Esc leave zukcfg  Ins insert/overwrite  Del/BkSp delete";
+constexpr screen::KeyBar output_name_keys =
+    "Enter save under this name (none: the input file's)  Esc as Enter";
+constexpr screen::KeyBar create_keys = "Y,Enter create the file  N,Enter ask for another name";
+
 using NameField = std::array<char, name_width + 1>;
 
 std::string text_of(const NameField& field) { return std::string(field.data()); }
@@ -53,6 +60,7 @@ std::optional<bool> prompt_for_file_names(session::Session& session, record::Fil
     for (;;) {
         NameField input{};
         screen::put_text_at(screen, 5, input_row, input_prompt);
+        screen::show_key_bar(screen, input_name_keys);
         const screen::key_code key = screen::edit_field(screen, input, name_column, input_row,
                                                         name_width, record::file_name_rule);
         if (key == screen::KEY_ESC) return std::nullopt;
@@ -62,6 +70,7 @@ std::optional<bool> prompt_for_file_names(session::Session& session, record::Fil
         if (can_open(ops, session.input_name)) {
             NameField output{};
             screen::put_text_at(screen, 5, output_row, output_prompt);
+            screen::show_key_bar(screen, output_name_keys);
             screen::edit_field(screen, output, name_column, output_row, name_width,
                                record::file_name_rule);
             session.output_name =
@@ -70,6 +79,7 @@ std::optional<bool> prompt_for_file_names(session::Session& session, record::Fil
         }
 
         screen::put_text_at(screen, 35, input_row, create_question);
+        screen::show_key_bar(screen, create_keys);
         std::array<char, 2> answer = {'n', '\0'};
         screen::edit_field(screen, answer, answer_column, input_row, 1,
                            record::file_name_rule);

@@ -4,6 +4,7 @@
 
 #include "fonttable/font_table_screen.h"
 #include "options/general_screen.h"
+#include "screen/key_bar.h"
 #include "screen/keys.h"
 #include "screen/paint.h"
 #include "screen/video.h"
@@ -19,6 +20,11 @@ constexpr screen::PlacedText menu_texts[] = {
     {25, 12, "4)  Exit to Dos - do NOT SAVE Changes"},
     {25, 14, "Enter Selection [ ]"},
 };
+
+// Ctrl-L and Ctrl-Z are the terminal's: named here, where the program
+// waits longest.
+constexpr screen::KeyBar menu_keys =
+    "1 General  2 Font table  3 Save, exit  4 Exit unsaved  ^L repaint  ^Z suspend";
 
 constexpr int selection_column = 42;
 constexpr int selection_row = 14;
@@ -64,6 +70,7 @@ int run_main_menu(session::Session& session, std::string_view notice, bool& noti
             first_drawing = false;
         }
         screen::set_cursor(screen, selection_column, selection_row);
+        screen::show_key_bar(screen, menu_keys);
         const screen::key_code key = screen::wait_key(screen);
         redraw_menu = true;
         switch (key) {

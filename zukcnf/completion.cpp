@@ -294,7 +294,8 @@ void write_zsh(std::ostream& out) {
            "        (setting_name) compadd -a _zukcnf_names ;;\n"
            "        (assignment)\n"
            "            if [[ $PREFIX == *=* ]]; then\n"
-           "                _zukcnf_values ${PREFIX%%=*}\n"
+           "                # The name as zsh inserted it, alphabet\\[0\\].name: unquoted.\n"
+           "                _zukcnf_values ${(Q)${PREFIX%%=*}}\n"
            "                compset -P '*='\n"
            "                compadd -a reply\n"
            "            else\n"
@@ -304,7 +305,12 @@ void write_zsh(std::ostream& out) {
            "    esac\n"
            "}\n"
            "\n"
-           "_zukcnf \"$@\"\n";
+           "# Autoloaded from fpath it completes; sourced, it registers itself.\n"
+           "if [[ $funcstack[1] == _zukcnf ]]; then\n"
+           "    _zukcnf \"$@\"\n"
+           "else\n"
+           "    compdef _zukcnf zukcnf\n"
+           "fi\n";
 }
 
 void write_fish(std::ostream& out) {

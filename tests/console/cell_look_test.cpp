@@ -54,6 +54,48 @@ TEST(CellLook, ColoursShowWhatTheirPaletteRegisterNames) {
     EXPECT_EQ(look_of(0x07, palette, ColourDepth::sixteen).background, 15);
 }
 
+TEST(CellLook, EightColoursGiveATextTheyWouldHideAContrastingColour) {
+    struct Case {
+        std::uint8_t attr;
+        std::uint8_t register_0;  // the EGA colour of background colour 0
+        CellLook expected;
+    };
+    const Case cases[] = {
+        {0x07, 63, {0, 7, false, false}},  // light grey on bright white: black
+        {0x01, 57, {7, 4, false, false}},   // blue on bright blue: light grey
+        {0x02, 58, {0, 2, false, false}},  // green on bright green: black
+        {0x06, 62, {0, 3, false, false}},  // brown on yellow: black
+        {0x05, 61, {7, 5, false, false}},  // magenta on bright magenta: light grey
+        {0x80, 0, {7, 0, false, false}},    // black on dark grey: light grey
+        {0x07, 7, {7, 7, false, false}},   // the same PC colour stays hidden
+        // A bright foreground shows apart by its bold.
+        {0x0F, 7, {7, 7, true, false}},
+        {0x19, 0, {4, 4, true, false}},
+    };
+    for (const Case& c : cases) {
+        auto palette = bios;
+        palette[0] = c.register_0;
+        EXPECT_EQ(look_of(c.attr, palette, ColourDepth::eight), c.expected)
+            << std::hex << int{c.attr};
+    }
+}
+
+TEST(KeyBarLook, TheKeysAreEachEntrysTextUpToItsFirstBlank) {
+    const auto marked = [](std::string_view bar) {
+        std::string columns;
+        const auto keys = key_columns_of(bar);
+        for (std::size_t i = 0; i < bar.size() && i < keys.size(); ++i) {
+            columns += keys[i] ? 'k' : '.';
+        }
+        return columns;
+    };
+    EXPECT_EQ(marked("F1/F2 printer  Esc menu"), "kkkkk..........kkk.....");
+    EXPECT_EQ(marked("Esc as Enter  Y,Enter create it"), "kkk...........kkkkkkk..........");
+    EXPECT_EQ(marked("Esc"), "kkk");
+    EXPECT_EQ(marked("a b   c d"), "k.....k..");
+    EXPECT_EQ(marked(std::string(100, 'x')), std::string(80, 'k'));
+}
+
 TEST(CursorLook, ByTheShapesScanLines) {
     struct Case {
         CursorShape shape;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "console/us_keyboard.h"
-#include "terminfo_entry.h"
+#include "support/terminfo_entry.h"
 
 namespace zukcfg::console {
 
@@ -71,6 +71,7 @@ const NamedKeystroke named_keys[] = {
     {"Del", extended(83)},        {"Shift-Tab", extended(15)},  {"Ctrl-Left", extended(115)},
     {"Ctrl-Right", extended(116)}, {"Alt-F1", extended(104)},   {"Alt-F2", extended(105)},
     {"Alt-F3", extended(106)},    {"Alt-F4", extended(107)},    {"Shift-F1", extended(84)},
+    {"Shift-F2", extended(85)},   {"Shift-F3", extended(86)},   {"Shift-F4", extended(87)},
     {"Ctrl-F1", extended(94)},
 };
 
@@ -105,6 +106,7 @@ const std::vector<Sent> xterm_keys = {
     {"Del", "\x1b[3~"},     {"Shift-Tab", "\x1b[Z"}, {"Ctrl-Left", "\x1b[1;5D"},
     {"Ctrl-Right", "\x1b[1;5C"}, {"Alt-F1", "\x1b[1;3P"}, {"Alt-F2", "\x1b[1;3Q"},
     {"Alt-F3", "\x1b[1;3R"}, {"Alt-F4", "\x1b[1;3S"}, {"Shift-F1", "\x1b[1;2P"},
+    {"Shift-F2", "\x1b[1;2Q"}, {"Shift-F3", "\x1b[1;2R"}, {"Shift-F4", "\x1b[1;2S"},
     {"Ctrl-F1", "\x1b[1;5P"},
 };
 
@@ -122,13 +124,15 @@ const Family families[] = {
     {"tmux-256color", with_vt220_home_and_end(xterm_keys)},
     {"screen-256color", with_vt220_home_and_end(xterm_keys)},
     // The Linux console: F1..F5 as ESC [ [ A..E, Shift-Tab by its terminfo
-    // as ESC Tab. It takes Alt-Fn to switch consoles (so Esc then Fn) and
-    // sends Ctrl-Left and Shift-F1 as Left and F11.
+    // as ESC Tab. It takes Alt-Fn to switch consoles (so Esc then Fn),
+    // sends Ctrl-Left as Left, and Shift-F1..F4 as F11..F14 (so F11 and F12
+    // are Shift-F1 and Shift-F2).
     {"linux",
      {{"F1", "\x1b[[A"},       {"F2", "\x1b[[B"},        {"F3", "\x1b[[C"},
       {"F4", "\x1b[[D"},       {"F5", "\x1b[[E"},        {"F6", "\x1b[17~"},
       {"F7", "\x1b[18~"},      {"F8", "\x1b[19~"},       {"F9", "\x1b[20~"},
-      {"F10", "\x1b[21~"},     {"F11", "\x1b[23~"},      {"F12", "\x1b[24~"},
+      {"F10", "\x1b[21~"},     {"Shift-F1", "\x1b[23~"}, {"Shift-F2", "\x1b[24~"},
+      {"Shift-F3", "\x1b[25~"}, {"Shift-F4", "\x1b[26~"},
       {"Home", "\x1b[1~"},     {"End", "\x1b[4~"},       {"Up", "\x1b[A"},
       {"Down", "\x1b[B"},      {"Left", "\x1b[D"},       {"Right", "\x1b[C"},
       {"PgUp", "\x1b[5~"},     {"PgDn", "\x1b[6~"},      {"Ins", "\x1b[2~"},
@@ -136,12 +140,13 @@ const Family families[] = {
       {"Alt-F2", "\x1b\x1b[[B"}, {"Alt-F3", "\x1b\x1b[[C"}, {"Alt-F4", "\x1b\x1b[[D"}}},
     // rxvt: F1..F4 as 11~..14~, Home/End as 7~/8~, Ctrl arrows as
     // ESC O d / c, Ctrl keys with a ^ for the ~, Alt as an Esc before the
-    // key; Shift-F1 is F11.
+    // key; Shift-F1..F4 as F11..F14, as on the Linux console.
     {"rxvt-unicode",
      {{"F1", "\x1b[11~"},      {"F2", "\x1b[12~"},       {"F3", "\x1b[13~"},
       {"F4", "\x1b[14~"},      {"F5", "\x1b[15~"},       {"F6", "\x1b[17~"},
       {"F7", "\x1b[18~"},      {"F8", "\x1b[19~"},       {"F9", "\x1b[20~"},
-      {"F10", "\x1b[21~"},     {"F11", "\x1b[23~"},      {"F12", "\x1b[24~"},
+      {"F10", "\x1b[21~"},     {"Shift-F1", "\x1b[23~"}, {"Shift-F2", "\x1b[24~"},
+      {"Shift-F3", "\x1b[25~"}, {"Shift-F4", "\x1b[26~"},
       {"Home", "\x1b[7~"},     {"End", "\x1b[8~"},       {"Up", "\x1b[A"},
       {"Down", "\x1b[B"},      {"Left", "\x1b[D"},       {"Right", "\x1b[C"},
       {"PgUp", "\x1b[5~"},     {"PgDn", "\x1b[6~"},      {"Ins", "\x1b[2~"},
@@ -309,16 +314,14 @@ TEST(EscDelay, NothingWaitsWithoutAnEsc) {
     EXPECT_EQ(decoder.deadline(), std::nullopt);
 }
 
-TEST(EscDelay, EscBeforeAPlainByteIsEscAtOnceAndThenThatKey) {
+TEST(EscDelay, EscBeforeAControlByteIsEscAtOnceAndThenThatKey) {
     KeyDecoder decoder(DecoderSetup{});
-    decoder.feed(bytes_of("\x1b" "4"), t0);
+    decoder.feed(bytes_of("\x1b\x01"), t0);
     EXPECT_EQ(decoder.next(t0), esc);
-    EXPECT_EQ(decoder.next(t0), key('4', 5));
+    EXPECT_EQ(decoder.next(t0), key(1, 30));
 }
 
-TEST(EscDelay, EscAndTheStartOfASequenceThatNeverCameAreTwoKeys) {
-    EXPECT_EQ(decode(DecoderSetup{}, "\x1b["), (std::vector{esc, key('[', 26)}));
-    EXPECT_EQ(decode(DecoderSetup{}, "\x1bO"), (std::vector{esc, key('O', 24)}));
+TEST(EscDelay, EscAndAnotherEscAreTwoKeys) {
     EXPECT_EQ(decode(DecoderSetup{}, "\x1b\x1b"), (std::vector{esc, esc}));
 }
 
@@ -388,6 +391,53 @@ TEST(AltByEsc, AKeyWithoutAnAltFormFollowsAPlainEsc) {
     EXPECT_EQ(decode(setup, "\x1b\x1bOM"), (std::vector{esc, key(13, 28)}));
 }
 
+// ESC and a character in one arrival: what a terminal sends for Alt with
+// that key. The PC keyboard has Alt forms for the letters, the top row and
+// the space bar only; the other characters with Alt give no keystroke.
+const SplitCase alt_characters[] = {
+    {"Alt-4", "\x1b" "4", 0ms, "", {extended(123)}},
+    {"Alt-3", "\x1b" "3", 0ms, "", {extended(122)}},
+    {"Alt-1", "\x1b" "1", 0ms, "", {extended(120)}},
+    {"Alt-0", "\x1b" "0", 0ms, "", {extended(129)}},
+    {"Alt-minus", "\x1b-", 0ms, "", {extended(130)}},
+    {"Alt-equals", "\x1b=", 0ms, "", {extended(131)}},
+    {"Alt-Shift-1 is Alt-1", "\x1b!", 0ms, "", {extended(120)}},
+    {"Alt-Shift-equals is Alt-equals", "\x1b+", 0ms, "", {extended(131)}},
+    {"Alt-w", "\x1bw", 0ms, "", {extended(17)}},
+    {"Alt-Shift-W is Alt-W", "\x1bW", 0ms, "", {extended(17)}},
+    {"Alt-x", "\x1bx", 0ms, "", {extended(45)}},
+    {"Alt-O: ESC O and nothing after it", "\x1bO", 0ms, "", {extended(24)}},
+    {"Alt-space is the space bar", "\x1b ", 0ms, "", {key(' ', 57)}},
+    {"Alt-[: ESC [ and nothing after it", "\x1b[", 0ms, "", {}},
+    {"Alt-semicolon", "\x1b;", 0ms, "", {}},
+    {"Alt-tilde", "\x1b~", 0ms, "", {}},
+    {"Alt-e acute", "\x1b\xc3\xa9", 0ms, "", {}},
+    {"Alt and a character split in time", "\x1b", 24ms, "x", {extended(45)}},
+    {"Alt and a character split inside the character", "\x1b\xc3", 10ms, "\xa9", {}},
+    {"Alt-x before a key", "\x1bx\x1bOP", 0ms, "", {extended(45), extended(59)}},
+    {"Esc before Alt-x", "\x1b\x1bx", 0ms, "", {esc, extended(45)}},
+    {"Esc, then x typed as a second press", "\x1b", 25ms, "x", {esc, key('x', 45)}},
+    {"Esc, then 4 typed as a second press", "\x1b", 200ms, "4", {esc, key('4', 5)}},
+    {"Esc, then e acute typed as a second press", "\x1b", 30ms, "\xc3\xa9",
+     {esc, key(0x82, 0)}},
+    {"Esc before a broken character", "\x1b\xc3" "a", 0ms, "", {esc, key('a', 30)}},
+};
+
+INSTANTIATE_TEST_SUITE_P(AltCharacters, SplitReads, ::testing::ValuesIn(alt_characters));
+
+// The bytes' arrival times decide, not when the decoder is asked.
+TEST(AltByEsc, ArrivalTimesDecideHowEverLateTheDecoderIsAsked) {
+    KeyDecoder late(DecoderSetup{});
+    late.feed(bytes_of("\x1b"), t0);
+    late.feed(bytes_of("4"), t0 + 25ms);
+    late.feed(bytes_of("\x1b"), t0 + 100ms);
+    late.feed(bytes_of("4"), t0 + 110ms);
+    std::vector<Input> inputs;
+    while (const auto input = late.next(t0 + 1s)) inputs.push_back(*input);
+    EXPECT_EQ(inputs, (std::vector{esc, key('4', 5), extended(123)}));
+    EXPECT_EQ(late.deadline(), std::nullopt);
+}
+
 TEST(UnknownSequences, AreSwallowedWhole) {
     const auto setup = decoder_setup_for("xterm-256color");
     for (const std::string_view unknown :
@@ -425,6 +475,11 @@ const Utf8Case utf8_input[] = {
     {"sharp s", "\xc3\x9f", {key(0xE1, 0)}},
     {"light shade", "\xe2\x96\x91", {key(0xB0, 0)}},
     {"no-break space", "\xc2\xa0", {key(0xFF, 0)}},
+    // Characters, never the keys whose codes their bytes share: Esc is
+    // (27, 1), Backspace (8, 14) and F1 (0, 59).
+    {"i grave, byte 141", "\xc3\xac", {key(141, 0)}},
+    {"i diaeresis, byte 139", "\xc3\xaf", {key(139, 0)}},
+    {"one quarter, byte 172", "\xc2\xbc", {key(172, 0)}},
     {"euro: not in code page 437", "\xe2\x82\xac", {}},
     {"smiley: a glyph of a control code, not a key", "\xe2\x98\xba", {}},
     {"an emoji", "\xf0\x9f\x98\x80", {}},

@@ -273,6 +273,51 @@ TEST(Renderer, TheBottomRightCellIsLeftOutWhereItWouldScroll) {
     }
 }
 
+// Where the terminal has a row below the page, the key bar: its keys in
+// the terminal's reverse video, the rest plain, sent again only when it
+// changes; the page and the cursor as on an 80x25 terminal, which gets
+// nothing of the bar.
+TEST(Renderer, TheKeyBarBelowThePageWhereTheTerminalHasRoom) {
+    TextMode video = sample_screen();
+    video.set_key_bar("F1/F2 printer  Esc menu");
+    const std::string page = Drawn(entry_of("xterm-256color")).render(video);
+    EXPECT_EQ(page, Drawn(entry_of("xterm-256color")).render(sample_screen()));
+    for (const int rows : {26, 30}) {
+        SCOPED_TRACE(rows);
+        Drawn drawn(entry_of("xterm-256color"));
+        drawn.renderer.set_terminal_size(screen_columns, rows);
+        EXPECT_EQ(drawn.render(video),
+                  "\x1b[;37;40m\x1b[H\x1b[2JFile: A.CNF\x1b[3;21H\x1b[93;44mMenu"
+                  "\x1b[4;21H\x1b[37;40m──"
+                  "\x1b[26d\r\x1b[;7mF1/F2\x1b[m printer  \x1b[7mEsc\x1b[m menu"
+                  "\x1b[4;6H\x1b[?12l\x1b[?25h\x1b[4 q");
+        EXPECT_EQ(drawn.render(video), "");
+        video.set_key_bar("Esc back");
+        EXPECT_EQ(drawn.render(video),
+                  "\x1b[26d\r\x1b[7mEsc\x1b[m back\x1b[K\x1b[4;6H");
+        video.set_key_bar("F1/F2 printer  Esc menu");
+    }
+}
+
+// On the terminal's last row, the bar's 80th column is left out where it
+// would scroll the terminal.
+TEST(Renderer, AKeyBarOnTheLastRowLeavesOutTheCellThatWouldScroll) {
+    const TerminalCapabilities ansi = entry_of("ansi");
+    ASSERT_TRUE(ansi.automatic_margins && !ansi.delayed_wrap);
+    TextMode video;
+    video.set_cursor_shape(0x20, 0);
+    const std::string bar = "Esc " + std::string(75, 'x') + "#";
+    video.set_key_bar(bar);
+    for (const auto& [rows, shown] : {std::pair{26, bar.substr(0, 79)}, std::pair{27, bar}}) {
+        SCOPED_TRACE(rows);
+        Drawn drawn(ansi, true, false);
+        drawn.renderer.set_terminal_size(screen_columns, rows);
+        const std::string bytes = drawn.render(video);
+        EXPECT_NE(text_without_sequences(bytes).find(shown), std::string::npos);
+        EXPECT_EQ(text_without_sequences(bytes).find(shown + "#"), std::string::npos);
+    }
+}
+
 // The notice alone on a cleared terminal, in the default pen, the cursor
 // hidden; the screen after it is drawn anew.
 TEST(Renderer, TheNoticeOnEachTerminalType) {

@@ -195,6 +195,50 @@ TEST_F(TerminalRendering, EightColourTerminalsShowBrightForegroundsInBold) {
     EXPECT_EQ(y.background, 4);  // bright blue background dropped to blue
 }
 
+// The colour screen's Bright White background preview: register 0 shows
+// colour 15, which eight colours show as light grey, like the light grey
+// texts on it. Where two PC colours come out the same, the text takes a
+// contrasting colour; a bright text shows apart by its bold, colours that
+// are the same on the PC stay the same, and sixteen colours show every PC
+// colour apart.
+TEST_F(TerminalRendering, EightColourTerminalsKeepTextsApartFromBackgroundsTheyCannotShowApart) {
+    struct Look {
+        int foreground, background;
+        bool bold;
+    };
+    struct Case {
+        const char* what;
+        std::uint8_t register_0;  // the EGA colour of background colour 0
+        std::uint8_t attr;
+        Look eight, sixteen;
+    };
+    const Case cases[] = {
+        {"light grey on bright white", 63, 0x07, {0, 7, false}, {7, 15, false}},
+        {"the same PC colour", 63, 0x0F, {7, 7, true}, {15, 15, false}},
+        {"bright white, bold, on light grey", 7, 0x0F, {7, 7, true}, {15, 7, false}},
+        {"blue on bright blue", 57, 0x01, {7, 4, false}, {4, 12, false}},
+        {"cyan on bright cyan", 59, 0x03, {0, 6, false}, {6, 14, false}},
+        {"light grey on black", 0, 0x07, {7, 0, false}, {7, 0, false}},
+        {"blue on bright white", 63, 0x01, {4, 7, false}, {4, 15, false}},
+    };
+    for (const char* term : {"xterm", "xterm-256color"}) {
+        const bool eight = std::string_view(term) == "xterm";
+        auto terminal = open_terminal({.term = term});
+        TextMode& video = terminal->text_mode();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(term) + ": " + c.what);
+            video.set_palette_register(0, c.register_0);
+            put_text(video, 0, 0, "Text :", c.attr);
+            render(*terminal);
+            const Look& expected = eight ? c.eight : c.sixteen;
+            const auto& cell = vt->cell(0, 0);
+            EXPECT_EQ(cell.foreground, expected.foreground);
+            EXPECT_EQ(cell.background, expected.background);
+            EXPECT_EQ(cell.bold, expected.bold);
+        }
+    }
+}
+
 struct MonochromeCase {
     const char* name;
     TerminalSetup setup;
@@ -303,7 +347,7 @@ void put_busy_screen(TextMode& video, int seed) {
             const int n = (row * 7 + column / (3 + seed % 4) + seed) % 11;
             video.set_cursor_position(static_cast<std::uint8_t>(column),
                                       static_cast<std::uint8_t>(row));
-            video.write_cell(n < 5 ? ' ' : static_cast<std::uint8_t>('A' + n + seed % 3),
+            video.write_cell(static_cast<std::uint8_t>(n < 5 ? ' ' : 'A' + n + seed % 3),
                              attrs[(n + row + seed) % 5]);
         }
     }

@@ -8,6 +8,7 @@ import os
 import re
 import sys
 import tempfile
+import time
 
 from matrix_keys import drawn_in_full
 from tmux_pane import TmuxPane
@@ -40,7 +41,13 @@ KEYS = [
     (["C-Left"], "Ctrl-Left", 228),
     (["C-Right"], "Ctrl-Right", 229),
     (["BTab"], "Shift-Tab", 128),
+    (["S-F1"], "Shift-F1", 197),
+    (["S-F2"], "Shift-F2", 198),
+    (["S-F3"], "Shift-F3", 199),
+    (["S-F4"], "Shift-F4", 200),
     (["Escape", "F1"], "Esc then F1 at once (Alt-F1)", 217),
+    (["Escape", "4"], "Esc then 4 at once (Alt-4)", 236),
+    (["M-x"], "Alt-x", 158),
     (["a"], "a", ord("a")),
     (["Z"], "Z", ord("Z")),
     (["+"], "+", ord("+")),
@@ -95,16 +102,19 @@ def main():
                                 f" expected {code}")
             else:
                 print(f"ok   {term:16} {name:32} code {got}")
-        # Esc and a digit typed fast are still two keys.
-        pane.send("Escape", "4")
+        # Esc and a digit typed as two presses, the digit after the Esc
+        # delay, are two keys.
+        pane.send("Escape")
+        time.sleep(0.2)
+        pane.send("4")
         rows = pane.wait_for(
             lambda rows: (last_key(rows) or (0,))[0] >= count + 2 and drawn_in_full(rows),
-            "Esc then 4")
+            "Esc, then 4")
         previous = rows[12]
         if last_key(rows)[3] != ord("4") or " code 141" not in previous:
-            failures.append(f"Esc then 4 arrived as: {previous!r}, {rows[10]!r}")
+            failures.append(f"Esc, then 4 arrived as: {previous!r}, {rows[10]!r}")
         else:
-            print(f"ok   {term:16} {'Esc then 4 at once: two keys':32}")
+            print(f"ok   {term:16} {'Esc, then 4 a press later: two keys':32}")
         pane.send("Q", "Q")
         pane.wait_for(lambda rows: pane.pane_dead(), "keyecho's exit on QQ")
 

@@ -1,7 +1,7 @@
 """The keys of one matrix cell, through keyecho: every named key as tmux
 sends it and as the terminal type's own terminfo string, printable keys,
-Backspace apart from Ctrl-H, Esc alone, and Esc at once before F1..F4 as
-Alt-F1..F4.
+Backspace apart from Ctrl-H, Esc alone, and Esc at once before F1..F4 or a
+character as Alt with that key.
 
 Keys go in batches of up to ten, sent at once (so the decoder also splits
 keys that arrive in one read); keyecho shows the last eleven, in order."""
@@ -47,13 +47,17 @@ NAMED_KEYS = [
     ("5", ["5"], ord("5"), None),
     ("Ctrl-A", ["C-a"], 1, None),
     ("Ctrl-C", ["C-c"], 3, None),
-    # Esc before a key at once: Alt with an F key, two keys otherwise.
+    ("Shift-F1", ["S-F1"], 197, None),
+    ("Shift-F2", ["S-F2"], 198, None),
+    ("Shift-F3", ["S-F3"], 199, None),
+    ("Shift-F4", ["S-F4"], 200, None),
+    # Esc before a key at once: Alt with that key.
     ("Esc then F1 (Alt-F1)", ["Escape", "F1"], 217, None),
     ("Esc then F2 (Alt-F2)", ["Escape", "F2"], 218, None),
     ("Esc then F3 (Alt-F3)", ["Escape", "F3"], 219, None),
     ("Esc then F4 (Alt-F4)", ["Escape", "F4"], 220, None),
-    ("Esc then 4: Esc", ["Escape", "4"], 141, None),
-    ("Esc then 4: 4", [], ord("4"), None),
+    ("Esc then 4 (Alt-4)", ["Escape", "4"], 236, None),
+    ("Alt-x", ["M-x"], 158, None),
 ]
 BATCH = 10
 LAST_KEY = re.compile(r"^key (\d+): ascii (\d+) scan (\d+) code (\d+)")

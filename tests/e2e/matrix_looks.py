@@ -64,6 +64,12 @@ def in_colour(colours, sixteen, eight, background=BLACK):
         foreground, bold, background)
 
 
+def apart_from(background):
+    """On the background, and a text in another colour than it."""
+    return lambda cell: cell.look.bg == background and (
+        cell.char == " " or cell.look.fg != background)
+
+
 def screen_problems(grid, expected_rows):
     return _first_few([f"row {row}: {row_text(grid, row)!r}, expected {text!r}"
                        for row, text in enumerate(expected_rows)

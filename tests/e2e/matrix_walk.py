@@ -82,6 +82,10 @@ class Walk:
                        screens.colour_selection(utf8, "Blue", focus_row=24)):
             self.looks("Colour Selection on Blue: each name in its colour, the rest plain",
                        self.colour_problems(looks.BLUE))
+        if self.screen("Bright White background previewed", ["-", "-"],
+                       screens.colour_selection(utf8, "Bright White", focus_row=24)):
+            self.looks("Colour Selection on Bright White: no text lost in the background",
+                       self.apart_from_background(15 if self.colours == 16 else looks.WHITE))
         if self.screen("General Configuration again", ["Escape"], screens.general(utf8)):
             self.looks("General again: on black, the font directory highlighted",
                        self.plain_but(screens.GENERAL_HIGHLIGHT))
@@ -144,6 +148,22 @@ class Walk:
             return found + looks.looks_as(
                 grid, ((c, r, cell) for c, r, cell in looks.cells_of(grid) if (c, r) not in named),
                 looks.plain_text(self.colours, background), "plain")
+
+        return problems
+
+    def apart_from_background(self, background):
+        """Problems: a text in the colour of the (previewed) background, but
+        the one whose PC colour is that background's too (Status Line:
+        Bright White on Bright White hides on the PC as well)."""
+        hidden_on_the_pc = {(c, 18) for c in range(60, 72)}
+
+        def problems(grid):
+            cells = [(c, r, cell) for c, r, cell in looks.cells_of(grid)
+                     if (c, r) not in hidden_on_the_pc]
+            if self.colours == 0:
+                return looks.looks_as(grid, cells, looks.plain_text(0, background), "plain")
+            return looks.looks_as(grid, cells, looks.apart_from(background),
+                                  "lost in the background")
 
         return problems
 

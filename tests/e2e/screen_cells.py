@@ -87,11 +87,11 @@ def _apply(look, text):
     return look
 
 
-def parse(captured):
+def parse(captured, height=ROWS):
     """Rows of Cells from the text of `capture-pane -p -e -N`."""
     look = Look()
     rows = []
-    for line in captured.split("\n")[:ROWS]:
+    for line in captured.split("\n")[:height]:
         row = []
         position = 0
         for match in SGR.finditer(line):
@@ -100,7 +100,7 @@ def parse(captured):
             position = match.end()
         row += [Cell(ch, look) for ch in line[position:]]
         rows.append(row + [Cell(" ", Look())] * (COLUMNS - len(row)))
-    return rows + [[Cell(" ", Look())] * COLUMNS for _ in range(ROWS - len(rows))]
+    return rows + [[Cell(" ", Look())] * COLUMNS for _ in range(height - len(rows))]
 
 
 class PaneView:

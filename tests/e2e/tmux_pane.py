@@ -1,5 +1,6 @@
-"""One tmux server of its own (a private socket) with one 80x25 pane, for
-driving the real terminal front end from end-to-end tests."""
+"""One tmux server of its own (a private socket) with one pane, 80x25
+unless asked otherwise, for driving the real terminal front end from
+end-to-end tests."""
 
 import os
 import shlex
@@ -11,7 +12,7 @@ TIMEOUT = 10.0  # seconds any awaited screen or file may take
 
 
 class TmuxPane:
-    def __init__(self, term, command, cwd, env=None, name="e2e"):
+    def __init__(self, term, command, cwd, env=None, name="e2e", rows=25):
         self.socket = f"zukcfg-{name}-{os.getpid()}-{time.monotonic_ns()}"
         self.config = tempfile.NamedTemporaryFile("w", suffix=".conf", delete=False)
         self.config.write("set -g status off\n")
@@ -22,7 +23,8 @@ class TmuxPane:
         self.env.update(env or {})
         exports = " ".join(f"{k}={shlex.quote(v)}" for k, v in (env or {}).items())
         shell_command = f"env {exports} {command}" if exports else command
-        self.tmux("new-session", "-d", "-x", "80", "-y", "25", "-s", "main",
+        self.height = rows
+        self.tmux("new-session", "-d", "-x", "80", "-y", str(rows), "-s", "main",
                   "-c", cwd, shell_command)
 
     def tmux(self, *args):
@@ -49,10 +51,10 @@ class TmuxPane:
         self.tmux("send-keys", "-t", "main", "-l", "--", text)
 
     def rows(self):
-        """The 25 rows of the pane, trailing blanks taken off."""
+        """The rows of the pane, trailing blanks taken off."""
         text = self.tmux("capture-pane", "-p", "-t", "main")
-        rows = [row.rstrip() for row in text.split("\n")[:25]]
-        return rows + [""] * (25 - len(rows))
+        rows = [row.rstrip() for row in text.split("\n")[:self.height]]
+        return rows + [""] * (self.height - len(rows))
 
     def pane_dead(self):
         return self.tmux("display", "-p", "-t", "main", "#{pane_dead}").strip() == "1"

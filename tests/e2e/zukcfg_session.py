@@ -27,7 +27,7 @@ read -r held  # the shell keeps the pane, so the cursor it left can be read
 class ZukcfgRun:
     """`zukcfg ARGS...` in a directory holding FILES (name: bytes)."""
 
-    def __init__(self, term, zukcfg, args=(), files=None):
+    def __init__(self, term, zukcfg, args=(), files=None, rows=25):
         self.term = term
         self.dir = tempfile.TemporaryDirectory()
         self.cwd = self.dir.name
@@ -38,7 +38,7 @@ class ZukcfgRun:
             f.write(RUN_SH)
         command = " ".join(["sh run.sh", *map(shlex.quote, args)])
         self.pane = TmuxPane(term, command, self.cwd, name="session",
-                             env={"ZUKCFG": zukcfg, "LC_ALL": "C.UTF-8"})
+                             env={"ZUKCFG": zukcfg, "LC_ALL": "C.UTF-8"}, rows=rows)
         self._view = None
 
     def __enter__(self):
@@ -136,9 +136,10 @@ class ZukcfgRun:
 MENU_TITLE = (20, 2, "ZUK 3.2 Configuration Utility Main Menu")
 
 
-def start_on_menu(term, zukcfg, record):
-    """`zukcfg conf` with RECORD as conf.cnf, once its menu shows."""
-    run = ZukcfgRun(term, zukcfg, args=["conf"], files={"conf.cnf": record})
+def start_on_menu(term, zukcfg, record, rows=25):
+    """`zukcfg conf` with RECORD as conf.cnf, once its menu shows, in a
+    pane of ROWS rows."""
+    run = ZukcfgRun(term, zukcfg, args=["conf"], files={"conf.cnf": record}, rows=rows)
     with run.closed_on_failure():
         run.wait_text(*MENU_TITLE, "the main menu")
     return run

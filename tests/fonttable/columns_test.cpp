@@ -178,6 +178,17 @@ TEST_F(ColumnMark, MessagesForASecondMarkAndForExchangingTheMarkedColumn) {
     }
 }
 
+// Shift-F1..F3 stand in for Alt-F1..F3 where the desktop takes those.
+TEST_F(ColumnMark, ShiftF1MarksShiftF2UnmarksShiftF3Exchanges) {
+    EXPECT_EQ(screen_after({KEY_TAB, KEY_SHIFT_F1, KEY_UP, KEY_UP}),
+              screen_after({KEY_TAB, KEY_ALT_F1, KEY_UP, KEY_UP}));
+    EXPECT_EQ(screen_after({KEY_TAB, KEY_SHIFT_F1, KEY_UP, KEY_UP, KEY_SHIFT_F2}),
+              screen_after({KEY_TAB, KEY_UP, KEY_UP}));
+    screen_after({KEY_TAB, KEY_SHIFT_F1, KEY_TAB, KEY_SHIFT_F3});
+    EXPECT_EQ(image().word(alphabet::number(1)), 2);
+    EXPECT_EQ(image().word(alphabet::number(2)), 1);
+}
+
 TEST_F(ColumnMark, ExchangeWithoutAMarkDoesNothing) {
     const auto before = screen_after({KEY_TAB});
     const ConfigImage record = image();

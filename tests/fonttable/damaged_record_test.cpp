@@ -61,7 +61,7 @@ TEST_F(DamagedRecord, NumbersThatStillFitAreShown) {
 }
 
 TEST_F(DamagedRecord, AnyDamagedCountShowsFiveAlphabetsAndStays) {
-    for (const std::int16_t count : {-1, 5, 300}) {
+    for (const std::int16_t count : {std::int16_t{-1}, std::int16_t{5}, std::int16_t{300}}) {
         reset_config(image());
         image().set_word(general::alphabet_count_index, count);
         walk_every_cell();
@@ -105,7 +105,11 @@ TEST_F(DamagedRecord, AnUntouchedPlaceholderKeepsTheStoredNumber) {
         {"a vertical key is refused", {KEY_DOWN}, 200, true},
         {"refused again", {KEY_DOWN, KEY_UP}, 200, true},
         {"a typed number replaces it", {'3', KEY_DOWN}, 2, false},
-        {"an emptied field is 0", {KEY_DEL, KEY_DEL, KEY_DOWN}, -1, true},
+        // The placeholder is no text to edit: what is typed is the number.
+        {"two digits", {'1', '6', KEY_DOWN}, 15, false},
+        {"a digit in insert mode", {KEY_INS, '7', KEY_INS, KEY_DOWN}, 6, false},
+        {"nothing to delete", {KEY_DEL, KEY_DEL, KEY_DOWN}, 200, true},
+        {"a digit typed and taken back", {'7', KEY_BACKSPACE, KEY_DOWN}, 200, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -120,6 +124,15 @@ TEST_F(DamagedRecord, AnUntouchedPlaceholderKeepsTheStoredNumber) {
             EXPECT_EQ(cell(table_row::number, 2), "   ??   ");
         }
     }
+}
+
+TEST_F(DamagedRecord, TheFirstDigitTypedTakesThePlaceholdersPlace) {
+    image().set_word(alphabet::number(2), 200);
+    press({KEY_DOWN, KEY_TAB, KEY_TAB, '9'});
+    run_until_keys_run_out();
+    EXPECT_EQ(cell(table_row::number, 2), "   9    ");
+    EXPECT_EQ(video().cursor_column(),
+              cell_position(2, table_row::number).column + number_field_offset + 1);
 }
 
 TEST_F(DamagedRecord, PrinterKeysFromADamagedPrinterAndNoCopyMode) {

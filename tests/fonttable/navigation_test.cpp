@@ -1,5 +1,8 @@
 #include "fonttable/navigation.h"
 
+#include <cstdint>
+#include <initializer_list>
+
 #include "font_table_fixture.h"
 
 namespace zukcfg::fonttable {
@@ -86,6 +89,22 @@ TEST_F(Navigation, EscStoresTheWorkingCopiesIntoThePrinterSelectedThen) {
     EXPECT_EQ(text(printer_set::directory(1)), "D:\\X2");
     EXPECT_EQ(text(printer_set::directory(0)), "");
     EXPECT_EQ(image().word(general::printer_index), 1);
+}
+
+// In a UTF-8 terminal an i grave, an i diaeresis and a one quarter are
+// the code page 437 bytes 141, 139 and 172: the codes of Esc, Backspace
+// and F1. No cell takes them, and they are no keys.
+TEST_F(Navigation, CharactersAboveAsciiActAsNoKey) {
+    fill_distinct_record();
+    press({KEY_END, KEY_HOME});  // the name cell, the cursor after its text
+    press({KEY_DOWN, KEY_UP, KEY_END});
+    for (const std::uint8_t ch : std::initializer_list<std::uint8_t>{141, 139, 172, 130}) {
+        console.push({ch, 0});
+    }
+    run_until_keys_run_out();
+    EXPECT_EQ(cell(table_row::name, 0), "NAME0   ");
+    EXPECT_EQ(image().word(general::printer_index), 0);
+    EXPECT_EQ(reversed_cells(), (std::vector<Cursor>{{table_row::name, 0}}));
 }
 
 }  // namespace

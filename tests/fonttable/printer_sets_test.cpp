@@ -120,6 +120,30 @@ TEST_F(CopyMode, CopiesTheShownAlphabetsAndTheDirectoryOntoTheDestination) {
     EXPECT_EQ(row(4), heads);
 }
 
+// Shift-F1..F3 stand in for Alt-F1..F3 where the desktop takes those.
+class CopyModeByShift : public FontTableTest {};
+
+TEST_F(CopyModeByShift, ShiftF1OpensItShiftF3CopiesAndShiftF2Cancels) {
+    for (const auto& [by_alt, by_shift] : {std::pair(KEY_ALT_F3, KEY_SHIFT_F3),
+                                           std::pair(KEY_ALT_F2, KEY_SHIFT_F2)}) {
+        SCOPED_TRACE(by_alt);
+        fill_distinct_record();
+        image().set_word(general::printer_index, 2);
+        press({KEY_UP, KEY_UP, KEY_ALT_F1, KEY_F2, KEY_F2, by_alt, KEY_ESC});
+        run_table();
+        const ConfigImage after_alt = image();
+
+        fill_distinct_record();
+        image().set_word(general::printer_index, 2);
+        press({KEY_UP, KEY_UP, KEY_SHIFT_F1, KEY_F2, KEY_F2, by_shift, KEY_ESC});
+        run_table();
+        EXPECT_TRUE(image() == after_alt);
+    }
+    press({KEY_UP, KEY_UP, KEY_SHIFT_F1});
+    run_until_keys_run_out();
+    EXPECT_EQ(row(24), copy_prompt);
+}
+
 TEST_F(CopyMode, OnlyTheShownAlphabetsRowsAreCopied) {
     image().set_word(general::alphabet_count_index, 1);
     const auto destination = font_set(3);

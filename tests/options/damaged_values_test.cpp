@@ -9,6 +9,7 @@
 
 #include "options/color_screen.h"
 #include "options/general_screen.h"
+#include "record/general_items.h"
 #include "support/records.h"
 #include "support/screen_fixture.h"
 
@@ -119,6 +120,28 @@ TEST_F(DamagedValues, AStepFromAPlaceholderGoesToTheFirstOrLastChoice) {
     run_general_until_keys_run_out();
     EXPECT_EQ(record().byte(general::paper_size), 1);
     EXPECT_EQ(text_at(60, 24, 8), "European");
+}
+
+// Whatever a list's texts, the first or last of them written over the
+// placeholder leaves nothing of it behind (the beep list's "Yes " and
+// "No " differ by their last blank).
+TEST_F(DamagedValues, AStepFromAPlaceholderLeavesNothingOfIt) {
+    for (int item = 1; item < record::general_item_count; ++item) {
+        const record::choice_list choices = record::general_choices[static_cast<std::size_t>(item)];
+        std::size_t widest = 0;
+        for (const std::string_view text : choices) widest = std::max(widest, text.size());
+        for (const key_code key : {'+', '-'}) {
+            SCOPED_TRACE(::testing::Message() << "item " << item << " " << char(key));
+            record::reset_config(record());
+            record::store_value(record(), item, static_cast<int>(choices.size()));
+            for (int i = 0; i < item; ++i) keys({KEY_DOWN});
+            keys({key});
+            run_general_until_keys_run_out();
+            std::string shown(key == '+' ? choices.front() : choices.back());
+            shown.resize(widest, ' ');
+            EXPECT_EQ(text_at(60, 6 + 2 * item, static_cast<int>(widest)), shown);
+        }
+    }
 }
 
 TEST_F(DamagedValues, AColourStepFromAPlaceholderShowsAndPreviewsTheNewValue) {

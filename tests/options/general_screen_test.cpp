@@ -1,5 +1,6 @@
 #include "options/general_screen.h"
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,7 +20,9 @@ constexpr std::uint8_t reversed = 0x70;
 // An 80-cell row with each text at its column, later texts over earlier.
 std::string line(std::initializer_list<std::pair<int, std::string_view>> texts) {
     std::string cells(80, ' ');
-    for (const auto& [column, text] : texts) cells.replace(column, text.size(), text);
+    for (const auto& [column, text] : texts) {
+        cells.replace(static_cast<std::size_t>(column), text.size(), text);
+    }
     return cells;
 }
 
@@ -161,6 +164,24 @@ TEST_F(GeneralScreen, TheFontDirectoryTakesPathsAndIsStoredAtOnce) {
     const auto& bytes = session.config_image.all();
     EXPECT_EQ(std::string(bytes.begin() + 26, bytes.begin() + 38), "C:\\ZUK\\FONTS");
     EXPECT_EQ(focus(), 1);
+}
+
+// In a UTF-8 terminal an i grave, an i diaeresis and a one quarter are
+// the code page 437 bytes 141, 139 and 172: the codes of Esc, Backspace
+// and F1. No field takes them, and they are no keys.
+TEST_F(GeneralScreen, CharactersAboveAsciiActAsNoKey) {
+    auto directory = session.config_image.text(general::font_directory);
+    std::string_view("C:\\FONTS").copy(directory.data(), 8);
+    for (const int item : {0, 1}) {
+        SCOPED_TRACE(item);
+        keys({item == 0 ? KEY_END : KEY_DOWN});
+        for (const std::uint8_t ch : std::initializer_list<std::uint8_t>{141, 139, 172, 130}) {
+            console.push({ch, 0});
+        }
+        run_until_keys_run_out();
+        EXPECT_EQ(session.config_image.text_view(general::font_directory, 64), "C:\\FONTS");
+        EXPECT_EQ(focus(), item);
+    }
 }
 
 TEST_F(GeneralScreen, EscRightAfterAStepStoresItAndLeavesNoHighlight) {

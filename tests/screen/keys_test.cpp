@@ -56,6 +56,55 @@ TEST(KeyCodes, FoldAsciiAndScanCodeIntoOneByte) {
     }
 }
 
+TEST(ScreenKeys, ShiftF1ToF4ActAsAltF1ToF4AndCharactersAboveAsciiAreNoKeys) {
+    struct Case {
+        const char* key;
+        console::Keystroke stroke;
+        std::optional<key_code> expected;
+    };
+    const Case cases[] = {
+        {"Shift-F1", {0, 84}, KEY_ALT_F1},
+        {"Shift-F2", {0, 85}, KEY_ALT_F2},
+        {"Shift-F3", {0, 86}, KEY_ALT_F3},
+        {"Shift-F4", {0, 87}, KEY_ALT_F4},
+        {"Shift-F5", {0, 88}, 201},
+        {"Alt-F1", {0, 104}, KEY_ALT_F1},
+        // The code page 437 bytes of an i grave, an i diaeresis, a one
+        // quarter, an e acute, typed or with a national keyboard's scan code.
+        {"141", {141, 0}, std::nullopt},
+        {"139", {139, 0}, std::nullopt},
+        {"172", {172, 0}, std::nullopt},
+        {"130 with a scan code", {130, 18}, std::nullopt},
+        {"255", {255, 0}, std::nullopt},
+        // The keys with those codes stay.
+        {"Esc", {27, 1}, KEY_ESC},
+        {"Backspace", {8, 14}, KEY_BACKSPACE},
+        {"F1", {0, 59}, KEY_F1},
+        {"Alt-W", {0, 17}, 130},
+        {"Alt-4", {0, 123}, 236},
+        {"Ctrl-Backspace", {127, 14}, 127},
+        {"a", {'a', 30}, 'a'},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(screen_key_of(c.stroke), c.expected) << c.key;
+    }
+}
+
+TEST(ScreenKeys, ReadKeyAndWaitKeyPassOverWhatIsNoKey) {
+    console::ScriptedConsole console;
+    Screen screen(console.text_mode(), console);
+    console.push({141, 0});
+    EXPECT_EQ(read_key(screen), NO_KEY);
+    EXPECT_EQ(console.keys_left(), 0u);
+    console.push({141, 0});
+    console.push({0, 84});
+    EXPECT_EQ(read_key(screen), KEY_ALT_F1);
+    console.push({139, 0});
+    console.push({172, 0});
+    console.push({27, 1});
+    EXPECT_EQ(wait_key(screen), KEY_ESC);
+}
+
 TEST(ReadKey, ReturnsNoKeyOnAnEmptyBufferAndRemovesNothing) {
     console::ScriptedConsole console;
     Screen screen(console.text_mode(), console);

@@ -1,9 +1,11 @@
 // The shell completion scripts zukcnf writes: bash's run through a harness
 // that calls the completion function with COMP_WORDS set as bash sets it
-// (a NAME=VALUE word split at its '='), and each script as its shell reads
-// it. The scripts are those the build installs.
+// (a NAME=VALUE word split at its '='), zsh's in an interactive zsh on a
+// pseudo-terminal, fish's through complete -C, and each script as its
+// shell reads it. The scripts are those the build installs.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "program_run.h"
@@ -33,12 +35,53 @@ while IFS= read -r line; do
 done
 )sh";
 
+// Starts an interactive zsh -f on a pseudo-terminal (zsh/zpty) with
+// compinit and the folder of the first argument on fpath, as an installed
+// script is found; types each further argument and ^T, bound to a widget
+// that completes as TAB does but inserts every match (compstate[insert]
+// all, each quoted as zsh inserts it), then prints the line between the
+// bytes 02 and 03 and empties it. Each line is read up to its 03 and
+// printed: the driver waits for the shell's answer, never for a time.
+constexpr const char* zsh_driver = R"sh(
+zmodload zsh/zpty || exit 1
+zpty zt "LC_ALL=C TERM=dumb ZT_FPATH=${(q)1} zsh -f -i"
+read -r -d '' setup <<'EOF'
+PS1= PS2= RPS1=
+fpath=("$ZT_FPATH" $fpath)
+autoload -Uz compinit && compinit -u -D
+_zt_insert_all() { compstate[insert]=all }
+_zt_complete() { comppostfuncs+=(_zt_insert_all); _main_complete }
+zle -C zt-complete complete-word _zt_complete
+_zt_show() { zle zt-complete; print -rn -- $'\x02'$BUFFER$'\x03'; BUFFER= }
+zle -N _zt_show
+bindkey '^T' _zt_show
+EOF
+zpty -w zt "$setup"
+shift
+for line; do
+    zpty -n -w zt "$line"$'\C-t'
+    zpty -r -m zt answer $'*\x03' || { print -u2 "zsh gave no answer to: $line"; exit 1; }
+    answer=${answer##*$'\x02'}
+    print -r -- "${answer%$'\x03'}"
+done
+zpty -d zt
+)sh";
+
 std::string completion_script(const char* file) {
     return std::string(ZUKCNF_COMPLETIONS) + "/" + file;
 }
 
-bool have(const char* program) {
-    return std::system(("command -v " + std::string(program) + " >/dev/null 2>&1").c_str()) == 0;
+// Whether the shell is here to be tested. scripts/test installs the
+// shells and sets ZUKCFG_REQUIRE_SHELLS: there a missing one fails rather
+// than skips.
+bool have(const char* shell) {
+    if (std::system(("command -v " + std::string(shell) + " >/dev/null 2>&1").c_str()) == 0) {
+        return true;
+    }
+    if (std::getenv("ZUKCFG_REQUIRE_SHELLS") != nullptr) {
+        ADD_FAILURE() << shell << " is not installed, and ZUKCFG_REQUIRE_SHELLS is set";
+    }
+    return false;
 }
 
 class Completion : public ::testing::Test {
@@ -101,6 +144,62 @@ TEST_F(Completion, AnInteractiveBashHasItForZukcnf) {
                       "source \"$1\" && complete -p zukcnf",
                       "bash", completion_script("zukcnf")});
     EXPECT_EQ(run.out, "complete -F _zukcnf zukcnf\n");
+}
+
+TEST_F(Completion, ZshCompletesCommandsOptionsNamesValuesAndFiles) {
+    if (!have("zsh")) GTEST_SKIP() << "zsh is not installed";
+    for (const char* file : {"a.cnf", "B.CNF", "form.json", "notes.txt"}) {
+        zukcfg::testing::write_file(file, zukcfg::testing::default_record());
+    }
+    std::filesystem::create_directory("sub");
+    struct Case {
+        std::string typed;
+        std::string completed;  // the line with every match inserted
+    };
+    const Case cases[] = {
+        {"zukcnf ", "zukcnf check completion diff export get import names new set show "},
+        {"zukcnf sh", "zukcnf show "},
+        {"zukcnf --v", "zukcnf --version "},
+        {"zukcnf diff -", "zukcnf diff --help --quiet -h -q "},
+        {"zukcnf show ", "zukcnf show B.CNF a.cnf sub/"},
+        {"zukcnf import ", "zukcnf import form.json sub/"},
+        {"zukcnf import form.json n", "zukcnf import form.json notes.txt "},
+        {"zukcnf completion ", "zukcnf completion bash fish zsh "},
+        {"zukcnf get a.cnf alphabet[2].font_4", "zukcnf get a.cnf alphabet\\[2\\].font_40col "},
+        {"zukcnf get - printer_index paper", "zukcnf get - printer_index paper_size "},
+        {"zukcnf set a.cnf printer_p", "zukcnf set a.cnf printer_port="},
+        {"zukcnf set a.cnf printer_port=",
+         "zukcnf set a.cnf printer_port=LPT1 printer_port=LPT2 printer_port=LPT3 "},
+        {"zukcnf set a.cnf printer=Epson\\ L", "zukcnf set a.cnf printer=Epson\\ LQ\\ /\\ NEC\\ P5 "},
+        // The name as zsh inserted it, and in quotes.
+        {"zukcnf set a.cnf alphabet\\[0\\].direction=",
+         "zukcnf set a.cnf alphabet\\[0\\].direction=---\\> alphabet\\[0\\].direction=\\<--- "},
+        {"zukcnf set a.cnf 'alphabet[3].nu", "zukcnf set a.cnf 'alphabet[3].number="},
+        {"zukcnf set a.cnf 'printer=Epson L", "zukcnf set a.cnf 'printer=Epson LQ / NEC P5' "},
+        {"zukcnf set a.cnf alphabet[0].name=", "zukcnf set a.cnf alphabet[0].name="},  // free text
+        {"zukcnf set -- -x.cnf pause", "zukcnf set -- -x.cnf pause_for_disk_change="},
+    };
+    // timeout: a shell that never answers fails the test, not the run.
+    std::vector<std::string> words{"60", "zsh", "-f", "-c", zsh_driver, "driver", ZUKCNF_COMPLETIONS};
+    std::string expected;
+    for (const Case& c : cases) {
+        words.push_back(c.typed);
+        expected += c.completed + "\n";
+    }
+    const ProgramRun run = run_program("/usr/bin/timeout", words);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, expected);
+}
+
+TEST_F(Completion, ZshScriptSourcedRegistersItself) {
+    if (!have("zsh")) GTEST_SKIP() << "zsh is not installed";
+    const ProgramRun run = run_program(
+        "/usr/bin/env", {"zsh", "-f", "-c",
+                         "autoload -Uz compinit && compinit -u -D && source $1 &&"
+                         " print -r -- $_comps[zukcnf]",
+                         "zsh", completion_script("_zukcnf")});
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "_zukcnf\n");
 }
 
 TEST_F(Completion, FishCompletesNamesAndValues) {
