@@ -96,7 +96,7 @@ TEST(Terminfo, FormatsExpandAsTiparmExpandsThem) {
         "100%%%p1%d",
         "\x1b[C",
         "\x1b[%?%p1%{8}%<%t3%p1%d%e%p1%{16}%<%t9%p1%{8}%-%d%e38;5;%p1%d%;m",  // setaf
-        "\x1bY%p1%' '%+%c%p2%' '%+%c",                                      // vt52 cup
+        "\x1bY%p1%' '%+%c%p2%' '%+%c",                                        // vt52 cup
         "\x1b[%p1%3d",
     };
     for (const char* format : formats) {
