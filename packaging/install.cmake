@@ -38,7 +38,7 @@ add_custom_target(debian_docs ALL DEPENDS ${debian_docs}/copyright ${debian_docs
 install(FILES ${debian_docs}/copyright ${debian_docs}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/examples/DEMO.CNF DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
-# A zukcfg linked statically says to lintian that it is meant.
+# Programs linked statically say to lintian that it is meant.
 if(ZUKCFG_LINKS_STATICALLY)
   install(FILES ${PROJECT_SOURCE_DIR}/packaging/zukcfg.lintian-overrides
           DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME zukcfg)
@@ -64,16 +64,13 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-# The libraries the programs link, with their versions, from
-# dpkg-shlibdeps; listed by name where it is missing (both programs have
-# the C++ runtime linked in; zukcfg linked statically loads nothing, zukcnf
-# the C library).
+# The libraries the programs load, with their versions, from
+# dpkg-shlibdeps; listed by name where it is missing (linked statically
+# they load none; else both have the C++ runtime linked in).
 find_program(DPKG_SHLIBDEPS_PROGRAM dpkg-shlibdeps)
 if(DPKG_SHLIBDEPS_PROGRAM)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-elseif(ZUKCFG_LINKS_STATICALLY)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6")
-else()
+elseif(NOT ZUKCFG_LINKS_STATICALLY)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libtinfo6")
 endif()
 include(CPack)

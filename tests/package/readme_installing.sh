@@ -89,8 +89,8 @@ diff -u --label installed_files.txt --label "the package" "$here/installed_files
     fail "the package's files are not those of installed_files.txt"
 
 # Depends names exactly the packages of the libraries the programs load,
-# each with the version dpkg-shlibdeps found (both programs have the C++
-# runtime linked in, zukcfg all of it).
+# each with the version dpkg-shlibdeps found (none where both programs are
+# linked statically, as they are by default).
 dpkg-deb -x "$deb" "$work/unpacked"
 for program in zukcfg zukcnf; do
     ldd "$work/unpacked/usr/bin/$program" | awk '$2 == "=>" { print $3 }'
