@@ -5,7 +5,9 @@ TERM=xterm-256color and LANG=C.UTF-8.
 
 Every timing is taken in interleaved rounds (spread.py): each program once
 a round in a shuffled order, after a warm-up round for every program, so
-that the machine's load falls on all of them alike. A comparison is made
+that the machine's load falls on all of them alike. The programs built for
+the run start as the installed ones beside them do, read from the disk
+(as_after_a_reboot). A comparison is made
 round by round (zukcfg's first paint less the floor program's of the same
 round, its ratio to dialog's) and reported as the median with its spread:
 the middle half and the whole range of the rounds, and the range the
@@ -79,6 +81,21 @@ def environment():
 def load():
     with open("/proc/loadavg") as f:
         return " ".join(f.read().split()[:3])
+
+
+def as_after_a_reboot(paths):
+    """Drops what the page cache holds of PATHS, so that they are read from
+    the disk as after a reboot, like the system's programs they are set
+    against: how a file came into the page cache changes how the kernel
+    maps it, and zukcfg copied by cp started 0.15 ms sooner than it does
+    after a reboot or just installed."""
+    for path in paths:
+        fd = os.open(path, os.O_RDONLY)
+        try:
+            os.fsync(fd)
+            os.posix_fadvise(fd, 0, 0, os.POSIX_FADV_DONTNEED)
+        finally:
+            os.close(fd)
 
 
 def make_record(zukcnf, folder):
@@ -180,6 +197,7 @@ def main():
         if shutil.which(tool) is None:
             sys.exit("compare.py: needs %s (scripts/deps --bench)" % tool)
 
+    as_after_a_reboot([zukcfg, zukcnf, floor])
     load_before = load()
     folder = tempfile.mkdtemp(prefix="zukcfg-bench-")
     try:

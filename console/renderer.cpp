@@ -91,11 +91,11 @@ Renderer::Shown Renderer::shown_of(Cell cell) {
     shown.pen.bold = look.bold;
     shown.pen.reverse = look.reverse;
     if (depth_ != ColourDepth::none) {
-        shown.pen.foreground = look.foreground;
-        shown.pen.background = look.background;
+        shown.pen.foreground = static_cast<std::int16_t>(look.foreground);
+        shown.pen.background = static_cast<std::int16_t>(look.background);
     }
     if (utf8_) {
-        shown.glyph = glyph.unicode;
+        shown.glyph = static_cast<char16_t>(glyph.unicode);
     } else if (!glyph.line_drawing) {
         shown.glyph = static_cast<unsigned char>(glyph.ascii);
     } else if (const char piece = line_drawing_[static_cast<unsigned char>(glyph.ascii)]) {
@@ -214,7 +214,7 @@ void Renderer::start_afresh() {
         // The lowest colour where two have as many.
         const auto most = std::ranges::max_element(blanks);
         blank.pen.foreground = blank.pen.background =
-            static_cast<int>(most - blanks.begin()) - 1;
+            static_cast<std::int16_t>(most - blanks.begin() - 1);
         // Erasing in the pen of the first text on that background leaves
         // it set for the text.
         pen = blank.pen;

@@ -62,12 +62,14 @@ public:
 private:
     // A cell as the terminal shows it: the code point (UTF-8) or byte sent,
     // and its pen. Blanks keep only what shows of a pen.
+    // Every glyph of the code page is in Unicode's Basic Multilingual
+    // Plane, and U+FFFF is none.
     struct Shown {
-        std::uint32_t glyph = unknown_glyph;
+        char16_t glyph = unknown_glyph;
         Pen pen;
         friend bool operator==(const Shown&, const Shown&) = default;
     };
-    static constexpr std::uint32_t unknown_glyph = 0xFFFFFFFF;
+    static constexpr char16_t unknown_glyph = 0xFFFF;
     using Page = std::array<Shown, screen_columns * screen_rows>;
 
     [[nodiscard]] Shown shown_of(Cell cell);
