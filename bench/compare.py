@@ -187,7 +187,7 @@ def main():
     ap.add_argument("--floor", required=True, help="the floor program (floor.c)")
     ap.add_argument("--rounds", type=int, default=150, help="rounds of the start-up measures")
     ap.add_argument("--files", type=int, default=10000, help="settings files for zukcnf")
-    ap.add_argument("--shares", type=int, default=10,
+    ap.add_argument("--shares", type=int, default=25,
                     help="rounds of the per-file loop, each over its share of the files")
     o = ap.parse_args()
     zukcfg = os.path.join(os.path.abspath(o.prefix), "bin", "zukcfg")
@@ -221,9 +221,9 @@ def main():
              for name, argv, before in (("zukcfg", [zukcfg, "BENCH"], ["2"]),
                                         ("dialog --menu", PEERS["dialog --menu"], []))
              for count in type_ahead.COUNTS}, 7)
-        files = per_file.copies(os.path.join(folder, "BENCH.CNF"),
-                                os.path.join(folder, "files"), o.files)
-        looped, together = per_file.measure(zukcnf, files, environment(), o.shares, 15)
+        copies = os.path.join(folder, "files")
+        files = per_file.copies(os.path.join(folder, "BENCH.CNF"), copies, o.files)
+        looped, together = per_file.measure(zukcnf, copies, files, environment(), o.shares, 15)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
     load_after = load()

@@ -15,46 +15,50 @@ from spread import interleaved
 
 
 def copies(source, folder, count):
-    """COUNT copies of SOURCE in FOLDER, made anew; their paths."""
+    """COUNT copies of SOURCE in FOLDER, made anew; their names there. The
+    programs run in FOLDER and are given the names, as a script that loops
+    over *.cnf gives them."""
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(folder)
     with open(source, "rb") as f:
         data = f.read()
-    paths = []
+    names = []
     for number in range(count):
-        path = os.path.join(folder, "f%05d.cnf" % number)
-        with open(path, "wb") as f:
+        name = "f%05d.cnf" % number
+        with open(os.path.join(folder, name), "wb") as f:
             f.write(data)
-        paths.append(path)
-    return paths
+        names.append(name)
+    return names
 
 
-def _seconds(argv, env):
+def _seconds(argv, env, folder):
     start = time.monotonic()
-    subprocess.run(argv, env=env, stdout=subprocess.DEVNULL, check=True)
+    subprocess.run(argv, env=env, cwd=folder, stdout=subprocess.DEVNULL, check=True)
     return time.monotonic() - start
 
 
-def loop_per_file(command, files, env):
+def loop_per_file(command, files, env, folder):
     """Seconds per file of a shell loop that runs COMMAND (a list of words)
     on each file in turn, its output thrown away."""
     script = 'for f in "$@"; do ' + " ".join('"%s"' % w for w in command) + ' "$f"; done'
-    return _seconds(["/bin/sh", "-c", script, "sh", *files], env) / len(files)
+    return _seconds(["/bin/sh", "-c", script, "sh", *files], env, folder) / len(files)
 
 
-def one_process_per_file(command, files, env):
-    return _seconds([*command, *files], env) / len(files)
+def one_process_per_file(command, files, env, folder):
+    return _seconds([*command, *files], env, folder) / len(files)
 
 
-def measure(zukcnf, files, env, shares, rounds_together):
+def measure(zukcnf, folder, files, env, shares, rounds_together):
     """The loop in SHARES rounds and the one-process form in ROUNDS_TOGETHER
-    rounds over all FILES: for each form {"cat": [...], "zukcnf check":
-    [...]}, seconds per file round by round."""
+    rounds over all FILES (names in FOLDER): for each form {"cat": [...],
+    "zukcnf check": [...]}, seconds per file round by round."""
     commands = {"cat": [shutil.which("cat") or "/bin/cat"], "zukcnf check": [zukcnf, "check"]}
     size = len(files) // shares
     share = lambda number: files[max(number - 1, 0) * size:max(number, 1) * size]
-    looped = interleaved({name: lambda number, c=command: loop_per_file(c, share(number), env)
-                          for name, command in commands.items()}, shares)
-    together = interleaved({name: lambda number, c=command: one_process_per_file(c, files, env)
-                            for name, command in commands.items()}, rounds_together)
+    looped = interleaved(
+        {name: lambda number, c=command: loop_per_file(c, share(number), env, folder)
+         for name, command in commands.items()}, shares)
+    together = interleaved(
+        {name: lambda number, c=command: one_process_per_file(c, files, env, folder)
+         for name, command in commands.items()}, rounds_together)
     return looped, together
