@@ -1,6 +1,7 @@
 #include "console/renderer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "console/cp437.h"
 #include "console/utf8.h"
@@ -134,10 +135,14 @@ void Renderer::render(const TextMode& text_mode) {
         rendered_palette_ = text_mode.palette();
         looks_known_.reset();
     }
+    // A screen is mostly runs of one cell (blanks in one attribute): each
+    // run's look is worked out once.
+    std::optional<std::pair<Cell, Shown>> last;
     for (std::size_t i = 0; i < rendered_.size(); ++i) {
         const Cell& cell = text_mode.cells()[i];
         if (all_stale_ || recolour || cell != rendered_[i]) {
-            wanted_[i] = shown_of(cell);
+            if (!last || last->first != cell) last.emplace(cell, shown_of(cell));
+            wanted_[i] = last->second;
             rendered_[i] = cell;
         }
     }
