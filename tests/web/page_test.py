@@ -272,6 +272,21 @@ def the_keys_a_browser_would_take_stay_the_pages(site, zukcfg, zukcnf):
         assert not taken, f"left to the browser: {taken}"
 
 
+def alt_with_punctuation_gives_no_key(site, zukcfg, zukcnf):
+    """In a field, Alt with a punctuation key does nothing (Alt-[ was once
+    Backspace); Alt-Space is the space bar, as on the PC."""
+    del zukcfg
+    with Page(site) as page:
+        page.open("demo.cnf", demo_record(zukcnf))
+        page.press("1", "End")
+        before = page.rows()
+        page.press(*(f"Alt-{key}" for key in "[];'`\\,./"))
+        assert page.rows() == before, "Alt with punctuation changed the screen"
+        assert page.cursor()["column"] == 22, f"the cursor moved: {page.cursor()}"
+        page.press("Alt- ", "x")
+        page.wait_text(10, 6, r"C:\ZUK\FONTS x", "Alt-Space typing a blank")
+
+
 def the_buttons_send_their_keys(site, zukcfg, zukcnf):
     del zukcfg
     with Page(site) as page:
@@ -285,6 +300,11 @@ def the_buttons_send_their_keys(site, zukcfg, zukcnf):
             "the button took the focus"
         page.driver.find_element("css selector", "button[data-key='Esc']").click()
         page.settled()
+        page.wait_text(0, 22, "Printer       : Epson LQ / NEC P5")
+        # Shift-F1 for Alt-F1, which the desktop may keep.
+        page.press("Shift-F1")
+        page.wait_text(0, 24, "    Use F1 and F2 to select printer, Alt-F3 to Copy")
+        page.press("Esc")
         page.wait_text(0, 22, "Printer       : Epson LQ / NEC P5")
         page.driver.find_element("css selector", "button[data-key='Esc']").click()
         page.settled()
@@ -332,6 +352,7 @@ TESTS = [files_that_do_not_open_give_the_terminals_messages,
          the_cursor_shapes,
          the_bell_flashes_the_screen,
          the_keys_a_browser_would_take_stay_the_pages,
+         alt_with_punctuation_gives_no_key,
          the_buttons_send_their_keys,
          the_screen_fills_the_window_at_its_aspect]
 
