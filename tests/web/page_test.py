@@ -316,8 +316,12 @@ def the_buttons_send_their_keys(site, zukcfg, zukcnf):
 
 
 def the_screen_fills_the_window_at_its_aspect(site, zukcfg, zukcnf):
-    del zukcfg, zukcnf
+    del zukcfg
     with Page(site) as page:
+        # The widest key bar, the Font Assignment Table's.
+        page.open("demo.cnf", demo_record(zukcnf))
+        page.press("2")
+        page.wait_text(*TABLE)
         for width, height in [(1280, 900), (700, 1000), (1920, 700), (500, 400)]:
             page.driver.set_window_size(width, height)
             box = page.js_async(
@@ -328,6 +332,21 @@ def the_screen_fills_the_window_at_its_aspect(site, zukcfg, zukcnf):
                 "return [r.width, r.height, innerWidth, innerHeight,"
                 " getComputedStyle(canvas).imageRendering];")
             shown_width, shown_height, inner_width, inner_height, rendering = box
+            # The key bar under the screen and above the buttons, all of it
+            # shown; the canvas keeps its 80x25 cells.
+            bar = page.js(
+                "const box = (selector) => document.querySelector(selector)"
+                ".getBoundingClientRect();"
+                "const bar = document.getElementById('key-bar');"
+                "return [box('#screen').bottom, box('#key-bar').top, box('#key-bar').bottom,"
+                " box('.keys').top, box('.bar').bottom, bar.scrollWidth <= bar.clientWidth,"
+                " document.querySelector('#screen canvas').width,"
+                " document.querySelector('#screen canvas').height];")
+            screen_bottom, bar_top, bar_bottom, keys_top, page_bottom, fits, *canvas = bar
+            assert screen_bottom <= bar_top < bar_bottom <= keys_top, \
+                f"{width}x{height}: the key bar is not between the screen and the buttons: {bar}"
+            assert fits and page_bottom <= inner_height, f"{width}x{height}: cut off: {bar}"
+            assert canvas == [640, 400], f"the canvas is {canvas}"
             assert abs(shown_width / shown_height - 1.6) < 0.01, f"{width}x{height}: {box}"
             assert shown_width <= inner_width and shown_height <= inner_height, \
                 f"{width}x{height}: the screen does not fit: {box}"
