@@ -18,8 +18,8 @@
 #include "fonttable/drawing.h"
 #include "fonttable/font_table_screen.h"
 #include "options/general_screen.h"
-#include "screen/video.h"
 #include "record/config_file.h"
+#include "screen/video.h"
 
 namespace zukcfg::bench {
 namespace {

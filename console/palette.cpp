@@ -21,7 +21,7 @@ constexpr Rgb rgb_of(std::uint8_t value) {
 int colour_of_palette_value(std::uint8_t value) {
     value &= 0x3F;
     for (int colour = 0; colour < 16; ++colour) {
-        if (bios_default_palette[colour] == value) {
+        if (bios_default_palette[static_cast<std::size_t>(colour)] == value) {
             return colour;
         }
     }
@@ -29,7 +29,7 @@ int colour_of_palette_value(std::uint8_t value) {
     int best = 0;
     int best_distance = std::numeric_limits<int>::max();
     for (int colour = 0; colour < 16; ++colour) {
-        const Rgb have = rgb_of(bios_default_palette[colour]);
+        const Rgb have = rgb_of(bios_default_palette[static_cast<std::size_t>(colour)]);
         const int dr = want.r - have.r;
         const int dg = want.g - have.g;
         const int db = want.b - have.b;

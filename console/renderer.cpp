@@ -220,7 +220,8 @@ void Renderer::draw_row(int row) {
     int first = -1;
     int last = -1;
     for (int column = 0; column < screen_columns; ++column) {
-        if (wanted_[start + column] != shown_[start + column]) {
+        if (wanted_[start + static_cast<std::size_t>(column)] !=
+            shown_[start + static_cast<std::size_t>(column)]) {
             if (first < 0) first = column;
             last = column;
         }
@@ -228,7 +229,8 @@ void Renderer::draw_row(int row) {
     if (first < 0) return;
     if (out_.last_cell_scrolls() && row == out_.rows() - 1 && last == out_.columns() - 1) {
         // Left as it is: drawing it would scroll the terminal.
-        shown_[start + last] = wanted_[start + last];
+        const std::size_t i = start + static_cast<std::size_t>(last);
+        shown_[i] = wanted_[i];
         if (--last < first) return;
     }
     out_.move_to(first, row);
@@ -237,7 +239,10 @@ void Renderer::draw_row(int row) {
         if (wanted_[i] == shown_[i]) {
             // Over the unchanged cells, or past them, whichever is shorter.
             int next = column;
-            while (wanted_[start + next] == shown_[start + next]) ++next;
+            while (wanted_[start + static_cast<std::size_t>(next)] ==
+                   shown_[start + static_cast<std::size_t>(next)]) {
+                ++next;
+            }
             if (cost_of_writing(row, column, next) <= out_.move_cost(next, row)) {
                 for (; column < next; ++column) put_cell(row, column);
             } else {
@@ -258,10 +263,10 @@ void Renderer::draw_row(int row) {
 
 int Renderer::erase_blanks(int row, int column, int last_changed) {
     const std::size_t start = index_of(0, row);
-    const Shown& blank = wanted_[start + column];
+    const Shown& blank = wanted_[start + static_cast<std::size_t>(column)];
     if (!erasable(blank)) return column;
     int end = column;
-    while (end < screen_columns && wanted_[start + end] == blank) ++end;
+    while (end < screen_columns && wanted_[start + static_cast<std::size_t>(end)] == blank) ++end;
     // Only the blanks up to the last changed cell need drawing.
     const int needed_end = std::min(end, last_changed + 1);
     const int count = needed_end - column;
@@ -273,8 +278,8 @@ int Renderer::erase_blanks(int row, int column, int last_changed) {
     if (to_the_margin && pen_cost + out_.erase_line_cost() < writing) {
         out_.set_pen(pen);
         out_.erase_line();
-        std::fill(shown_.begin() + static_cast<std::ptrdiff_t>(start + column),
-                  shown_.begin() + static_cast<std::ptrdiff_t>(start + end), blank);
+        std::fill(shown_.begin() + static_cast<std::ptrdiff_t>(start) + column,
+                  shown_.begin() + static_cast<std::ptrdiff_t>(start) + end, blank);
         return end;
     }
     const std::size_t moving_on = needed_end > last_changed ? 0 : [&] {
@@ -284,8 +289,8 @@ int Renderer::erase_blanks(int row, int column, int last_changed) {
     if (pen_cost + out_.erase_cost(count) + moving_on < writing) {
         out_.set_pen(pen);
         out_.erase(count);
-        std::fill(shown_.begin() + static_cast<std::ptrdiff_t>(start + column),
-                  shown_.begin() + static_cast<std::ptrdiff_t>(start + needed_end), blank);
+        std::fill(shown_.begin() + static_cast<std::ptrdiff_t>(start) + column,
+                  shown_.begin() + static_cast<std::ptrdiff_t>(start) + needed_end, blank);
         return needed_end;
     }
     return column;

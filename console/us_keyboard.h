@@ -83,7 +83,7 @@ constexpr std::array<std::uint8_t, 128> make_char_scan_codes() {
     }
     codes[' '] = 57;
     for (int ctrl = 1; ctrl <= 26; ++ctrl) {
-        codes[ctrl] = codes['a' + ctrl - 1];
+        codes[static_cast<std::size_t>(ctrl)] = codes[static_cast<std::size_t>('a' + ctrl - 1)];
     }
     codes[0] = 3;    // Ctrl-@ is Ctrl-2
     codes[8] = scan::h;

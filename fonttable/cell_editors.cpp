@@ -56,9 +56,9 @@ key_code edit_spacing(FontTable& table, ScreenPoint cell) {
     const std::string shown = spacing_text(spacing_of(session.config_image.byte(field)));
     std::copy(shown.begin(), shown.end(), buffer.begin());
     for (;;) {
-        const key_code key = screen::edit_field(session.screen, buffer,
-                                                cell.column + number_field_offset, cell.row,
-                                                spacing_digits, digits_rule);
+        const key_code key =
+            screen::edit_field(session.screen, buffer, cell.column + number_field_offset, cell.row,
+                               spacing_digits, digits_rule);
         const int spacing = read_decimal(buffer.data());
         put_text_at(session.screen, cell, spacing_cell_text(spacing));
         if (spacing_in_range(spacing)) {

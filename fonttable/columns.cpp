@@ -27,9 +27,8 @@ bool is_column_key(screen::key_code key) {
 int number_message(const ConfigImage& image, int last_alphabet) {
     const std::vector<NumberProblem> problems = number_problems(image, last_alphabet);
     if (problems.empty()) return 0;
-    return problems.front().kind == NumberProblemKind::duplicate_number
-               ? MESSAGE_DUPLICATE_NUMBER
-               : MESSAGE_NUMBER_RANGE;
+    const bool duplicate = problems.front().kind == NumberProblemKind::duplicate_number;
+    return duplicate ? MESSAGE_DUPLICATE_NUMBER : MESSAGE_NUMBER_RANGE;
 }
 
 // The reversal is its own inverse: marking and unmarking share it.

@@ -75,8 +75,7 @@ constexpr int bar_column(int alphabet) {
 }
 
 inline constexpr int first_grid_row = font_table_layout[table_row::name].screen_row;
-inline constexpr int last_grid_row =
-    font_table_layout[table_row::last_printer_font].screen_row;
+inline constexpr int last_grid_row = font_table_layout[table_row::last_printer_font].screen_row;
 inline constexpr int column_heads_row = first_grid_row - 2;
 inline constexpr int top_frame_row = first_grid_row - 1;
 inline constexpr int bottom_frame_row = last_grid_row + 1;

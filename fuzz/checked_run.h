@@ -9,9 +9,9 @@
 #include <span>
 
 #include "console/scripted.h"
+#include "record/config_image.h"
 #include "screen/keys.h"
 #include "screen/screen.h"
-#include "record/config_image.h"
 #include "session/session.h"
 #include "support/watched_console.h"
 
@@ -22,8 +22,7 @@ enum class Display { colour, monochrome };
 class CheckedRun {
 public:
     // A save goes to save_path.
-    CheckedRun(const record::ConfigImage& record, Display display,
-               std::filesystem::path save_path);
+    CheckedRun(const record::ConfigImage& record, Display display, std::filesystem::path save_path);
 
     void push(std::span<const screen::key_code> keys);
     // The menu until item 3 (which saves) or 4, or until the keys run out.

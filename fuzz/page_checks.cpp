@@ -62,7 +62,8 @@ void check_general_waiting(const console::TextMode& video) {
     Attributes expected = all_normal();
     const options::option_field& field = options::general_field(highlighted);
     mark_reversed(expected, field.value_column, field.value_row, field.field_width);
-    require_attributes(video, expected, "the general screen shows more than the focused value highlighted");
+    require_attributes(video, expected,
+                       "the general screen shows more than the focused value highlighted");
 }
 
 bool is_colour_value_row(int row) {

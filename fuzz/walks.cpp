@@ -12,10 +12,10 @@ constexpr int colour_items = 9;
 constexpr int table_rows = 16;
 constexpr int alphabets = 5;
 
-void add(Keys& keys, std::initializer_list<key_code> more) {
-    keys.insert(keys.end(), more);
+void add(Keys& keys, std::initializer_list<key_code> more) { keys.insert(keys.end(), more); }
+void add(Keys& keys, int times, key_code key) {
+    keys.insert(keys.end(), static_cast<std::size_t>(times), key);
 }
-void add(Keys& keys, int times, key_code key) { keys.insert(keys.end(), times, key); }
 
 }  // namespace
 

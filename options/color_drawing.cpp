@@ -33,13 +33,13 @@ void draw_color_screen(session::Session& session, int attr, bool draw_values) {
         if (item == 1) {
             put_text_attr_at(screen, label_column, field.label_row - 2, heading, attr);
         }
-        put_text_attr_at(screen, item == 0 ? label_column : indented_label_column,
-               field.label_row, record::color_labels[static_cast<std::size_t>(item)], attr);
+        put_text_attr_at(screen, item == 0 ? label_column : indented_label_column, field.label_row,
+                         record::color_labels[static_cast<std::size_t>(item)], attr);
         if (draw_values) {
             const int value = session.config_image.word(record::general::color(item));
             put_text_attr_at(screen, field.value_column, field.value_row,
-                   record::choice_text(field.choices, value),
-                   name_attr(value, field.max_index, item == background_item));
+                             record::choice_text(field.choices, value),
+                             name_attr(value, field.max_index, item == background_item));
         }
     }
 }

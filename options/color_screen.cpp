@@ -35,9 +35,9 @@ void run_color_screen(session::Session& session) {
     for (int item = 0;;) {
         const option_field& field = color_field(item);
         const record::WordField setting = general::color(item);
-        const Selection chosen = select_color(session, field.choices, image.word(setting),
-                                              field.max_index, field.value_column,
-                                              field.value_row, item == background_item);
+        const Selection chosen =
+            select_color(session, field.choices, image.word(setting), field.max_index,
+                         field.value_column, field.value_row, item == background_item);
         image.set_word(setting, static_cast<std::int16_t>(chosen.index));
         if (chosen.key == KEY_ESC) return;
         item = moved_focus(item, last_item, chosen.key);

@@ -55,9 +55,8 @@ key_code edit_item(session::Session& session, int item) {
     const option_field& field = general_field(item);
     ConfigImage& image = session.config_image;
     if (field.is_text) {
-        return edit_field(session.screen, image.text(general::font_directory),
-                          field.value_column, field.value_row, field.field_width,
-                          record::font_directory_rule);
+        return edit_field(session.screen, image.text(general::font_directory), field.value_column,
+                          field.value_row, field.field_width, record::font_directory_rule);
     }
     const Selection chosen =
         select_from_list(session.screen, field.choices, record::stored_value(image, item),
@@ -95,8 +94,7 @@ void run_general_screen(session::Session& session) {
             toggle_highlight(screen, current_item);
         }
         previous_item = current_item;
-        show_key_bar(screen, general_field(current_item).is_text ? directory_keys
-                                                                  : list_item_keys);
+        show_key_bar(screen, general_field(current_item).is_text ? directory_keys : list_item_keys);
         const key_code key = edit_item(session, current_item);
 
         const bool leaving = key == KEY_ESC;

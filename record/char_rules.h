@@ -15,10 +15,12 @@ namespace zukcfg::record {
 // names the refused characters.
 using char_list = std::span<const std::int16_t>;
 
+// clang-format off
 inline constexpr std::array<std::int16_t, 10> file_name_chars = {
     '"', '*', '/', ':', ';', '<', '>', '?', '\\', 0};
 inline constexpr std::array<std::int16_t, 8> path_chars = {
     '"', '*', '/', ';', '<', '>', '?', 0};
+// clang-format on
 inline constexpr std::array<std::int16_t, 2> digits_chars = {1, 0};
 
 // Whether the list lets the character through. The search stops at the

@@ -38,15 +38,9 @@ inline constexpr std::array<std::string_view, general_item_count> general_labels
 };
 
 inline constexpr std::array<std::string_view, color_item_count> color_labels = {
-    "CGA Color :",
-    "Text :",
-    "Command Window :",
-    "Lines and Boxes : ",
-    "Help Text :",
-    "Status Line : ",
-    "Error Messages : ",
-    "Print Preview : ",
-    "Background Color :",
+    "CGA Color :",        "Text :",           "Command Window :",
+    "Lines and Boxes : ", "Help Text :",      "Status Line : ",
+    "Error Messages : ",  "Print Preview : ", "Background Color :",
 };
 
 // By item; the font directory has none.
@@ -80,10 +74,10 @@ inline constexpr char_rule font_directory_rule = path_rule;
 inline constexpr std::size_t font_directory_length = general::font_directory.size - 1;
 
 constexpr WordField word_setting(int item) {
-    return {general::at(static_cast<std::size_t>(63 + 2 * item))};
+    return {general::at(63 + 2 * static_cast<std::size_t>(item))};
 }
 constexpr ByteField byte_setting(int item) {
-    return {general::at(static_cast<std::size_t>(89 + item))};
+    return {general::at(89 + static_cast<std::size_t>(item))};
 }
 static_assert(word_setting(1).offset == general::screen_columns.offset);
 static_assert(word_setting(last_word_item).offset == general::beep_on_invalid_key.offset);
@@ -97,8 +91,7 @@ constexpr std::size_t setting_offset(int item) {
 
 // A list item's stored value, read and written in its own width.
 inline int stored_value(const ConfigImage& image, int item) {
-    return item <= last_word_item ? image.word(word_setting(item))
-                                  : image.byte(byte_setting(item));
+    return item <= last_word_item ? image.word(word_setting(item)) : image.byte(byte_setting(item));
 }
 
 inline void store_value(ConfigImage& image, int item, int value) {

@@ -8,9 +8,7 @@ int last_shown_alphabet(const ConfigImage& image) {
     return damaged ? last_alphabet_index : count_index;
 }
 
-int selected_printer(const ConfigImage& image) {
-    return image.word(general::printer_index);
-}
+int selected_printer(const ConfigImage& image) { return image.word(general::printer_index); }
 
 void select_printer(ConfigImage& image, int printer) {
     image.set_word(general::printer_index, static_cast<std::int16_t>(printer));

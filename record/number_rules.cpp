@@ -2,8 +2,7 @@
 
 namespace zukcfg::record {
 
-std::vector<NumberProblem> number_problems(const ConfigImage& image,
-                                           int last_alphabet) {
+std::vector<NumberProblem> number_problems(const ConfigImage& image, int last_alphabet) {
     const auto number = [&image](int a) { return image.word(alphabet::number(a)); };
     std::vector<NumberProblem> problems;
     for (int a = 0; a <= last_alphabet; ++a) {

@@ -54,7 +54,6 @@ struct NumberProblem {
 // Every problem among the numbers of alphabets 0..last_alphabet, in the
 // order the table finds them: each number out of range, then each pair of
 // numbers in range that are equal. Alphabets beyond are never compared.
-std::vector<NumberProblem> number_problems(const ConfigImage& image,
-                                           int last_alphabet);
+std::vector<NumberProblem> number_problems(const ConfigImage& image, int last_alphabet);
 
 }  // namespace zukcfg::record

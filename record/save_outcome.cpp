@@ -5,7 +5,7 @@
 namespace zukcfg::record {
 
 std::string reason_of(const SaveOutcome& outcome) {
-    const std::string system = outcome.error != 0 ? std::strerror(outcome.error) : "";
+    std::string system = outcome.error != 0 ? std::strerror(outcome.error) : "";
     switch (outcome.result) {
         case SaveResult::saved: return "";
         case SaveResult::changed_on_disk: return "The file changed on disk since it was loaded";

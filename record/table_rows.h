@@ -31,9 +31,9 @@ inline constexpr int count = 16;
 }  // namespace table_row
 
 inline constexpr std::array<std::string_view, table_row::count> table_row_labels = {
-    "Alphabet",       "Alphabet #",     "Char Spacing",   "Char Justify",
-    "Direction",      "40 Col Font",    "80 Col Font",    "Kbd Map File",
-    "Printer Font 1", "Printer Font 2", "Printer Font 3", "Printer Font 4",
+    "Alphabet",       "Alphabet #",     "Char Spacing",    "Char Justify",
+    "Direction",      "40 Col Font",    "80 Col Font",     "Kbd Map File",
+    "Printer Font 1", "Printer Font 2", "Printer Font 3",  "Printer Font 4",
     "Printer Font 5", "Printer Font 6", "Printer       :", "PFT Directory :",
 };
 

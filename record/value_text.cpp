@@ -36,7 +36,8 @@ std::string alphabet_value_text(const ConfigImage& image, int row, int alphabet)
         case table_row::number: return number_text(image.word(alphabet::number(alphabet)));
         case table_row::spacing: return spacing_text(spacing_of(spacing_justify));
         case table_row::justify:
-            return std::string(justify_names[static_cast<std::size_t>(justify_of(spacing_justify))]);
+            return std::string(
+                justify_names[static_cast<std::size_t>(justify_of(spacing_justify))]);
         case table_row::direction:
             return std::string(
                 choice_text(direction_names, image.word(alphabet::direction(alphabet))));

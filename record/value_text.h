@@ -26,9 +26,7 @@ int read_decimal(std::string_view text);
 // can be typed as. Any other (damaged) number shows this instead; it is no
 // text to edit: the cell's edit starts empty.
 inline constexpr std::string_view number_placeholder = "??";
-constexpr bool number_fits(int stored_number) {
-    return stored_number >= -1 && stored_number <= 98;
-}
+constexpr bool number_fits(int stored_number) { return stored_number >= -1 && stored_number <= 98; }
 // The two characters the number is shown and edited in.
 std::string number_text(int stored_number);
 // The three characters the spacing is shown and edited in.

@@ -32,8 +32,7 @@ public:
         : buffer_(buffer), width_(width) {}
 
     [[nodiscard]] int length() const {
-        const auto limit = static_cast<std::size_t>(width_);
-        const auto end = std::find(buffer_.begin(), buffer_.begin() + limit, '\0');
+        const auto end = std::find(buffer_.begin(), buffer_.begin() + width_, '\0');
         return static_cast<int>(end - buffer_.begin());
     }
     [[nodiscard]] char at(int pos) const {
@@ -78,9 +77,8 @@ public:
     // blanks at the field's end are not its trailing blanks, and cutting
     // there would change a text the user never touched.
     [[nodiscard]] bool runs_past_field() const {
-        const auto limit = static_cast<std::size_t>(width_) + 1;
-        return std::find(buffer_.begin(), buffer_.begin() + limit, '\0') ==
-               buffer_.begin() + limit;
+        const auto end = buffer_.begin() + width_ + 1;
+        return std::find(buffer_.begin(), end, '\0') == end;
     }
     void trim_trailing_blanks() {
         if (runs_past_field()) return;

@@ -28,8 +28,7 @@ using char_rule = bool (*)(int ch);
 // placeholder: what the caller shows in the field in place of an empty
 // text (a damaged number's "??"), at most width characters. It is no part
 // of the text: the first character typed blanks it and takes its place.
-key_code edit_field(Screen& screen, std::span<char> buffer, int column,
-                    int row, int width, char_rule rule,
-                    std::string_view placeholder = {});
+key_code edit_field(Screen& screen, std::span<char> buffer, int column, int row, int width,
+                    char_rule rule, std::string_view placeholder = {});
 
 }  // namespace zukcfg::screen

@@ -24,8 +24,7 @@ void put_text_attr(Screen& screen, std::string_view text, int attr);
 
 // The same, from a given place rather than from where the cursor stands.
 void put_text_at(Screen& screen, int column, int row, std::string_view text);
-void put_text_attr_at(Screen& screen, int column, int row, std::string_view text,
-                      int attr);
+void put_text_attr_at(Screen& screen, int column, int row, std::string_view text, int attr);
 
 // One of a screen's fixed texts and where it stands.
 struct PlacedText {

@@ -33,8 +33,7 @@ struct CursorStyleState {
 };
 
 struct Screen {
-    Screen(console::TextMode& adapter, console::Keyboard& keys)
-        : video(adapter), keyboard(keys) {}
+    Screen(console::TextMode& adapter, console::Keyboard& keys) : video(adapter), keyboard(keys) {}
 
     console::TextMode& video;
     console::Keyboard& keyboard;

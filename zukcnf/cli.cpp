@@ -106,7 +106,7 @@ const OptionSpec* find_option(const CommandSpec& command, std::string_view word)
 }
 
 std::string unknown_option(std::string_view where, std::string_view word,
-                           std::vector<std::string_view> known) {
+                           const std::vector<std::string_view>& known) {
     // "--quiet=yes": the name is what comes before the '='.
     const std::string_view name = word.substr(0, word.find('='));
     std::string message = std::string(where) + "unknown option \"" + record::visible_name(word) + "\"";

@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "zukcnf/catalogue.h"
 #include "zukcnf/byte_text.h"
+#include "zukcnf/catalogue.h"
 #include "zukcnf/json_form.h"
 #include "zukcnf/setting_value.h"
 

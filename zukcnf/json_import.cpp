@@ -12,8 +12,8 @@
 #include "record/number_rules.h"
 #include "record/visible_name.h"
 #include "zukcnf/assign.h"
-#include "zukcnf/catalogue.h"
 #include "zukcnf/byte_text.h"
+#include "zukcnf/catalogue.h"
 #include "zukcnf/json_form.h"
 #include "zukcnf/setting_value.h"
 
@@ -210,7 +210,7 @@ private:
         std::set<std::string> keys;
     };
 
-    void note_key(std::string key) {
+    void note_key(const std::string& key) {
         last_key_ = key;
         if (objects_.empty() || duplicate_) return;
         if (objects_.back().keys.insert(key).second) return;

@@ -7,9 +7,9 @@
 #include "record/choice_lists.h"
 #include "record/file_names.h"
 #include "record/in_use.h"
-#include "record/working_copies.h"
 #include "record/number_rules.h"
 #include "record/value_text.h"
+#include "record/working_copies.h"
 #include "zukcnf/byte_text.h"
 
 namespace zukcfg::zukcnf {

@@ -68,7 +68,7 @@ std::optional<record::ConfigImage> read_settings_file(const std::string& name, I
     if (name == standard_stream) return read_standard_input(io, why);
     record::ConfigImage image;
     record::LoadedFile ignored;
-    switch (record::load_config_file(image, name, io.ops, loaded ? *loaded : ignored)) {
+    switch (record::load_config_file(image, name, io.ops, loaded != nullptr ? *loaded : ignored)) {
         case record::LoadResult::loaded: return image;
         case record::LoadResult::not_found:
             why = std::string("cannot be opened: ") + std::strerror(errno);

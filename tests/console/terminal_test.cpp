@@ -347,7 +347,7 @@ void put_busy_screen(TextMode& video, int seed) {
             const int n = (row * 7 + column / (3 + seed % 4) + seed) % 11;
             video.set_cursor_position(static_cast<std::uint8_t>(column),
                                       static_cast<std::uint8_t>(row));
-            video.write_cell(n < 5 ? ' ' : static_cast<std::uint8_t>('A' + n + seed % 3),
+            video.write_cell(static_cast<std::uint8_t>(n < 5 ? ' ' : 'A' + n + seed % 3),
                              attrs[(n + row + seed) % 5]);
         }
     }

@@ -17,8 +17,8 @@ TEST(TextMode, StartsBlankInLightGreyWithTheBiosPalette) {
 
 TEST(TextMode, ClearBlanksOnlyTheWindowAndKeepsTheCursor) {
     TextMode video;
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
+    for (std::uint8_t row = 0; row < 3; ++row) {
+        for (std::uint8_t column = 0; column < 3; ++column) {
             video.set_cursor_position(column, row);
             video.write_cell('x', 0x1E);
         }
@@ -60,7 +60,8 @@ TEST(TextMode, PaletteRegistersKeepSixBits) {
 
 TEST(Palette, DefaultValuesMapBackToTheirColour) {
     for (int colour = 0; colour < 16; ++colour) {
-        EXPECT_EQ(colour_of_palette_value(bios_default_palette[colour]), colour);
+        EXPECT_EQ(colour_of_palette_value(bios_default_palette[static_cast<std::size_t>(colour)]),
+                  colour);
     }
 }
 

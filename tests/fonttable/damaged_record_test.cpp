@@ -61,7 +61,7 @@ TEST_F(DamagedRecord, NumbersThatStillFitAreShown) {
 }
 
 TEST_F(DamagedRecord, AnyDamagedCountShowsFiveAlphabetsAndStays) {
-    for (const std::int16_t count : {-1, 5, 300}) {
+    for (const std::int16_t count : {std::int16_t{-1}, std::int16_t{5}, std::int16_t{300}}) {
         reset_config(image());
         image().set_word(general::alphabet_count_index, count);
         walk_every_cell();
@@ -131,8 +131,8 @@ TEST_F(DamagedRecord, TheFirstDigitTypedTakesThePlaceholdersPlace) {
     press({KEY_DOWN, KEY_TAB, KEY_TAB, '9'});
     run_until_keys_run_out();
     EXPECT_EQ(cell(table_row::number, 2), "   9    ");
-    EXPECT_EQ(video().cursor_column(), cell_position(2, table_row::number).column +
-                                           number_field_offset + 1);
+    EXPECT_EQ(video().cursor_column(),
+              cell_position(2, table_row::number).column + number_field_offset + 1);
 }
 
 TEST_F(DamagedRecord, PrinterKeysFromADamagedPrinterAndNoCopyMode) {

@@ -34,7 +34,7 @@ TEST_F(Drawing, OneAlphabetIsOneFramedColumn) {
 TEST_F(Drawing, FiveAlphabetsJoinTheirFramePieces) {
     draw_font_table(session);
     std::string heads(80, ' ');
-    for (int a = 0; a < 5; ++a) heads.replace(29 + 9 * a, 2, "F" + std::to_string(a + 1));
+    for (std::size_t a = 0; a < 5; ++a) heads.replace(29 + 9 * a, 2, "F" + std::to_string(a + 1));
     EXPECT_EQ(row(4), heads);
     const std::string top = std::string(25, ' ') + "\xC9" +
                             repeated(repeated("\xCD", 8) + "\xCB", 4) + repeated("\xCD", 8) +

@@ -41,8 +41,7 @@ void FontTableTest::fill_distinct_record() {
     for (int p = 0; p < layout::printer_count; ++p) {
         for (int a = 0; a < layout::alphabet_count; ++a) {
             for (int k = 0; k < layout::fonts_per_alphabet; ++k) {
-                set_text({printer_set::font_row(p, a) + layout::font_name_size * k,
-                          layout::font_name_size},
+                set_text(printer_set::font(p, a, k),
                          "P" + std::to_string(p) + "A" + std::to_string(a) + "F" +
                              std::to_string(k));
             }
@@ -85,8 +84,7 @@ int FontTableTest::cells_not_normal() const {
 }
 
 std::string FontTableTest::printer_font(int printer, int alphabet, int k) const {
-    return text({printer_set::font_row(printer, alphabet) + layout::font_name_size * k,
-                 layout::font_name_size});
+    return text(printer_set::font(printer, alphabet, k));
 }
 
 std::string FontTableTest::text(TextField field) const {

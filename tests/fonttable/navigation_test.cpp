@@ -1,5 +1,8 @@
 #include "fonttable/navigation.h"
 
+#include <cstdint>
+#include <initializer_list>
+
 #include "font_table_fixture.h"
 
 namespace zukcfg::fonttable {
@@ -95,7 +98,9 @@ TEST_F(Navigation, CharactersAboveAsciiActAsNoKey) {
     fill_distinct_record();
     press({KEY_END, KEY_HOME});  // the name cell, the cursor after its text
     press({KEY_DOWN, KEY_UP, KEY_END});
-    for (const std::uint8_t ch : {141, 139, 172, 130}) console.push({ch, 0});
+    for (const std::uint8_t ch : std::initializer_list<std::uint8_t>{141, 139, 172, 130}) {
+        console.push({ch, 0});
+    }
     run_until_keys_run_out();
     EXPECT_EQ(cell(table_row::name, 0), "NAME0   ");
     EXPECT_EQ(image().word(general::printer_index), 0);

@@ -23,7 +23,9 @@ constexpr std::uint8_t smudge = 0x4E;
 
 std::string line(std::initializer_list<std::pair<int, std::string_view>> texts) {
     std::string cells(80, ' ');
-    for (const auto& [column, text] : texts) cells.replace(column, text.size(), text);
+    for (const auto& [column, text] : texts) {
+        cells.replace(static_cast<std::size_t>(column), text.size(), text);
+    }
     return cells;
 }
 
@@ -173,7 +175,7 @@ TEST_F(ColorScreen, BackgroundStepsRepaintTheFixedTextsOnlyOntoOrOffLightGrey) {
         EXPECT_EQ(watched_session.config_image.word(general::background_color), c.to);
         EXPECT_EQ(video().palette_register(0), c.palette);
         EXPECT_TRUE(fixed_texts_in(c.fixed == untouched ? smudge : c.fixed));
-        EXPECT_EQ(text_at(value_column, 24, 14), record::background_color_names[c.to]);
+        EXPECT_EQ(text_at(value_column, 24, 14), record::background_color_names[static_cast<std::size_t>(c.to)]);
         EXPECT_EQ(attr_at(value_column, 24), 7);
         EXPECT_TRUE(marked().empty());
     }

@@ -1,5 +1,6 @@
 #include "options/general_screen.h"
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,7 +20,9 @@ constexpr std::uint8_t reversed = 0x70;
 // An 80-cell row with each text at its column, later texts over earlier.
 std::string line(std::initializer_list<std::pair<int, std::string_view>> texts) {
     std::string cells(80, ' ');
-    for (const auto& [column, text] : texts) cells.replace(column, text.size(), text);
+    for (const auto& [column, text] : texts) {
+        cells.replace(static_cast<std::size_t>(column), text.size(), text);
+    }
     return cells;
 }
 
@@ -172,7 +175,9 @@ TEST_F(GeneralScreen, CharactersAboveAsciiActAsNoKey) {
     for (const int item : {0, 1}) {
         SCOPED_TRACE(item);
         keys({item == 0 ? KEY_END : KEY_DOWN});
-        for (const std::uint8_t ch : {141, 139, 172, 130}) console.push({ch, 0});
+        for (const std::uint8_t ch : std::initializer_list<std::uint8_t>{141, 139, 172, 130}) {
+            console.push({ch, 0});
+        }
         run_until_keys_run_out();
         EXPECT_EQ(session.config_image.text_view(general::font_directory, 64), "C:\\FONTS");
         EXPECT_EQ(focus(), item);

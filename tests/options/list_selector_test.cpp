@@ -85,7 +85,8 @@ TEST_F(ListSelector, EveryEndingKeyAtOnceReturnsTheValueAndRewritesNothing) {
 }
 
 TEST_F(ListSelector, OtherKeysAreIgnoredAndChangeNothingOnTheScreen) {
-    constexpr key_code f3 = 174, f9 = 180;
+    constexpr key_code f3 = 174;
+    constexpr key_code f9 = 180;
     std::vector<key_code> ignored = {'a', 'Z', '0', '9', '=', KEY_BACKSPACE,
                                      KEY_DEL, KEY_INS, KEY_ALT_F4, KEY_CTRL_LEFT};
     for (key_code f = f3; f <= f9; ++f) ignored.push_back(f);

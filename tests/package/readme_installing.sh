@@ -4,11 +4,11 @@
 # (the README's "build" is BUILD here): a Release build with the tests,
 # configured from no cache, so that only the README's options count (and
 # ZUKCFG_WERROR: scripts/test wants it warning-free), built and tested
-# (the terminal tests aside: the build scripts/test tests first runs
-# those); cmake --install into a scratch home; cpack -G DEB, its contents
-# and control fields checked and lintian's errors failing it; the package
-# installed into a scratch root with dpkg and its programs run from there,
-# then removed.
+# (the terminal tests and the checks of the sources aside: the build
+# scripts/test tests first runs those); cmake --install into a scratch
+# home; cpack -G DEB, its contents and control fields checked and
+# lintian's errors failing it; the package installed into a scratch root
+# with dpkg and its programs run from there, then removed.
 set -eu
 top=$1
 build=$2
@@ -37,7 +37,7 @@ rm -rf "$build/CMakeCache.txt" "$build"/CMakeFiles/[0-9]*
 (cd "$top" && cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZUKCFG_WERROR=ON) >/dev/null
 readme_says 'cmake --build build -j"$(nproc)"'
 cmake --build "$build" -j"$jobs"
-if ! (cd "$build" && ctest -LE e2e -j"$jobs" --timeout 300 --output-on-failure) >"$work/ctest" 2>&1; then
+if ! (cd "$build" && ctest -LE 'e2e|lint' -j"$jobs" --timeout 300 --output-on-failure) >"$work/ctest" 2>&1; then
     cat "$work/ctest" >&2
     fail "the Release build fails its tests"
 fi

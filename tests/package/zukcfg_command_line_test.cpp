@@ -51,7 +51,8 @@ TEST_F(ZukcfgCommandLine, VersionAndHelp) {
 
     const Finished help = run_zukcfg("--help");
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.output.starts_with("Usage: zukcfg [INPUT[.cnf] [OUTPUT[.cnf]]]\n")) << help.output;
+    EXPECT_TRUE(help.output.starts_with("Usage: zukcfg [INPUT[.cnf] [OUTPUT[.cnf]]]\n"))
+        << help.output;
     EXPECT_NE(help.output.find("--version"), std::string::npos) << help.output;
 }
 

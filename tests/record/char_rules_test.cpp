@@ -40,11 +40,11 @@ TEST(CharRule, OnlyCodes32To127AreTaken) {
 // zukcnf writes the lists in ASCII: each byte below the blank must stand
 // as the code page's own stand-in for it.
 TEST(ChoiceLists, EveryByteBelowTheBlankStandsAsItsCodePageStandIn) {
-    std::array<choice_list, 2> table_lists = {justify_names, direction_names};
+    const std::array<choice_list, 2> table_lists = {justify_names, direction_names};
+    const std::array<std::span<const choice_list>, 3> every_list = {general_choices, color_choices,
+                                                                    table_lists};
     int below_blank = 0;
-    for (const auto& lists : {std::span<const choice_list>(general_choices),
-                              std::span<const choice_list>(color_choices),
-                              std::span<const choice_list>(table_lists)}) {
+    for (const std::span<const choice_list> lists : every_list) {
         for (const choice_list list : lists) {
             for (const std::string_view text : list) {
                 for (const char ch : text) {

@@ -1,7 +1,7 @@
 // A save writes only the file that was loaded or named, keeps what that
 // file had, and leaves nothing behind on any way out.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>

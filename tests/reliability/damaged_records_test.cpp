@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "shell/run.h"
-#include "support/run_to_stream.h"
 #include "support/damaged_records.h"
 #include "support/keystrokes.h"
 #include "support/page.h"
+#include "support/run_to_stream.h"
 #include "support/temp_dir.h"
 #include "support/watched_console.h"
 

@@ -299,7 +299,7 @@ TEST_F(FieldEditor, KeysWithoutAnActionChangeNothing) {
                                 10 /* Ctrl-Enter */, 13 /* Ctrl-M */, 8 /* Ctrl-H */,
                                 27 /* Ctrl-[ */, 9 /* Ctrl-I */, 130, 254};
     for (const key_code key : ignored) {
-        for (const std::int16_t mode : {0, 1}) {
+        for (const std::int16_t mode : {std::int16_t{0}, std::int16_t{1}}) {
             editor.editor_insert_mode = mode;
             const Outcome outcome = edit("abc", 8, {KEY_RIGHT, key, KEY_ENTER});
             EXPECT_EQ(outcome.text, "abc") << key;

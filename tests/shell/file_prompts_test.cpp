@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "screen/keys.h"
 #include "record/config_image.h"
+#include "screen/keys.h"
 #include "shell/run.h"
-#include "support/run_to_stream.h"
 #include "support/records.h"
+#include "support/run_to_stream.h"
 #include "support/screen_fixture.h"
 #include "support/scripted_host.h"
 #include "support/temp_dir.h"

@@ -51,7 +51,7 @@ TEST_F(MainMenu, OtherKeysAreEchoedInTheSelectionCell) {
 }
 
 TEST_F(MainMenu, ReturningFromAScreenRedrawsTheWholeMenu) {
-    for (const key_code item : {'1', '2'}) {
+    for (const key_code item : {key_code{'1'}, key_code{'2'}}) {
         keys({'a', item, KEY_ESC, '4'});
         EXPECT_EQ(run_main_menu(session), MENU_DO_NOT_SAVE);
         // Nothing of the screen left behind: the menu is drawn on a cleared page.

@@ -6,10 +6,10 @@
 #include <sstream>
 
 #include "console/scripted.h"
-#include "support/run_to_stream.h"
 #include "support/records.h"
-#include "support/scripted_files.h"
+#include "support/run_to_stream.h"
 #include "support/screen_fixture.h"
+#include "support/scripted_files.h"
 #include "support/scripted_host.h"
 #include "support/temp_dir.h"
 

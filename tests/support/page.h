@@ -11,8 +11,7 @@ namespace zukcfg::testing {
 
 // The text of a row, all 80 cells; a run of cells.
 std::string row_text(const console::TextMode& video, int row);
-std::string cells_text(const console::TextMode& video, int column, int row,
-                       int count);
+std::string cells_text(const console::TextMode& video, int column, int row, int count);
 
 // Whether the cells from (column, row) on hold the text.
 bool shows(const console::TextMode& video, int column, int row, std::string_view text);

@@ -25,8 +25,7 @@ std::vector<std::uint8_t> default_record() {
 
 record::ConfigImage image_of(const std::vector<std::uint8_t>& bytes) {
     record::ConfigImage image;
-    std::copy_n(bytes.begin(), std::min(bytes.size(), record::record_size),
-                image.all().begin());
+    std::copy_n(bytes.begin(), std::min(bytes.size(), record::record_size), image.all().begin());
     return image;
 }
 

@@ -61,8 +61,8 @@ std::vector<DamagedRecord> damaged_records() {
                 image.set_byte({damage.offset}, static_cast<std::uint8_t>(damage.value));
                 break;
             case Damage::text:
-                std::ranges::fill(image.bytes(damage.offset, static_cast<std::size_t>(damage.value)),
-                                  'x');
+                std::ranges::fill(
+                    image.bytes(damage.offset, static_cast<std::size_t>(damage.value)), 'x');
                 break;
         }
         records.push_back({damage.what, image, damage.setting, damage.offset, damage.warning});

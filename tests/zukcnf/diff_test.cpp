@@ -80,7 +80,7 @@ TEST_F(Diff, AnExchangedColumnShowsAsBothAlphabetsDiffering) {
 
 TEST_F(Diff, BytesWithoutMeaningAreNoDifference) {
     ConfigImage other = testing::saved_default();
-    other.text(alphabet::name(0))[5] = 'x';  // behind the terminator
+    other.text(alphabet::name(0))[5] = 'x';              // behind the terminator
     other.text(printer_set::directory(2)).back() = 'y';  // the 66th byte
     other.bytes(general::general_reserved, 2)[1] = 0xAA;
     write_record("a.cnf", testing::saved_default());

@@ -19,9 +19,11 @@ protected:
     static std::vector<std::string> lines_with(const std::string& text, std::string_view start) {
         std::vector<std::string> lines;
         std::size_t begin = 0;
-        for (std::size_t end; (end = text.find('\n', begin)) != std::string::npos; begin = end + 1) {
+        for (std::size_t end = text.find('\n'); end != std::string::npos;
+             end = text.find('\n', begin)) {
             const std::string line = text.substr(begin, end - begin);
             if (line.starts_with(start)) lines.push_back(line);
+            begin = end + 1;
         }
         return lines;
     }

@@ -22,7 +22,6 @@ std::string fenced(const Picture& picture);
 // no result, and the reason in why, for a name no picture has, a block
 // without its end, or a picture the document has no block for.
 std::optional<std::string> with_pictures(std::string_view document,
-                                         const std::vector<Picture>& pictures,
-                                         std::string& why);
+                                         const std::vector<Picture>& pictures, std::string& why);
 
 }  // namespace zukcfg::tools

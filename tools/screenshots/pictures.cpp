@@ -10,13 +10,13 @@
 #include "console/us_keyboard.h"
 #include "fonttable/font_table_screen.h"
 #include "options/general_screen.h"
-#include "screen/screen.h"
 #include "record/config_image.h"
 #include "record/file_ops.h"
 #include "record/working_copies.h"
+#include "screen/screen.h"
+#include "session/session.h"
 #include "shell/file_prompts.h"
 #include "shell/main_menu.h"
-#include "session/session.h"
 #include "tools/screenshots/screen_text.h"
 
 namespace zukcfg::tools {
