@@ -139,9 +139,11 @@ TEST(BrowserKeys, AltAsThePcKeyboardGivesIt) {
         {"Alt-[ with no known code", {"", "[", alt}, std::nullopt},
         {"Alt with a national character", {"Digit2", "\xC3\xA9", alt}, std::nullopt},
         {"Option with a key on a Mac", {"KeyA", "\xC3\xA5", alt}, std::nullopt},
-        {"Alt-Backspace: the enhanced keyboard's code only", {"Backspace", "Backspace", alt},
+        {"Alt-Backspace: the enhanced keyboard's code only",
+         {"Backspace", "Backspace", alt},
          std::nullopt},
-        {"Ctrl-Alt-[ is AltGr under Windows, typing", {"BracketLeft", "[", ctrl_alt},
+        {"Ctrl-Alt-[ is AltGr under Windows, typing",
+         {"BracketLeft", "[", ctrl_alt},
          Keystroke{'[', 26}},
     });
 }
