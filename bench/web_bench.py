@@ -54,7 +54,7 @@ def key_times(site, demo):
     and to the start of the browser's frame that shows it."""
     with Page(site) as page:
         page.open("demo.cnf", demo)
-        for keys, _ in DEMO_WALK[:-1]:
+        for keys, *_ in DEMO_WALK[:-1]:
             page.press(*keys)
         page.js_async("await new Promise((shown) => requestAnimationFrame("
                       "() => requestAnimationFrame(shown)));")

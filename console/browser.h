@@ -1,5 +1,6 @@
-// The browser front end: shows the emulated adapter in the page and takes
-// the keystrokes the page turns its key events into (browser_keys.h).
+// The browser front end: shows the emulated adapter in the page with the
+// key bar under it (browser_look.h), and takes the keystrokes the page
+// turns its key events into (browser_keys.h).
 //
 // The program is built with emscripten's ASYNCIFY: wait() hands the page
 // the screen, then unwinds to the browser's event loop until a key comes,
@@ -25,7 +26,8 @@ public:
     // Shows the screen, then yields until a keystroke arrives.
     Keystroke wait() override;
 
-    // Hands the page the cells, the colours and the cursor as they are now.
+    // Hands the page the cells, the colours, the cursor and the key bar as
+    // they are now.
     void show();
 
 private:

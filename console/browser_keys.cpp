@@ -10,8 +10,6 @@
 namespace zukcfg::console {
 namespace {
 
-constexpr Keystroke extended(std::uint8_t scan_code) { return {0, scan_code}; }
-
 struct NamedByBrowser {
     std::string_view key;
     NamedKey named;
@@ -151,16 +149,6 @@ std::optional<Keystroke> with_ctrl(char us) {
     }
 }
 
-// Alt gives the key's scan code alone; the top row has codes of its own.
-Keystroke with_alt(char us) {
-    constexpr std::string_view top_row = "1234567890-=";
-    const std::size_t place = top_row.find(us);
-    if (place != std::string_view::npos) {
-        return extended(static_cast<std::uint8_t>(120 + place));
-    }
-    return extended(scan_code_of_char(static_cast<std::uint8_t>(us)));
-}
-
 Modifiers pc_modifiers(const BrowserModifiers& held) {
     return {.shift = held.shift, .alt = held.alt, .ctrl = held.ctrl};
 }
@@ -168,12 +156,7 @@ Modifiers pc_modifiers(const BrowserModifiers& held) {
 std::optional<Keystroke> named_keystroke(const BrowserKey& event) {
     const Modifiers held = pc_modifiers(event.held);
     for (const NamedByBrowser& entry : named_keys) {
-        if (entry.key != event.key) continue;
-        const bool alt_f_key = entry.named <= NamedKey::f4;
-        if (alt_f_key && held.shift && !held.alt && !held.ctrl) {
-            return keystroke_of(entry.named, alt_held);
-        }
-        return keystroke_of(entry.named, held);
+        if (entry.key == event.key) return keystroke_of(entry.named, held);
     }
     const std::string_view key = event.key;
     if (key == "Tab") {
@@ -184,7 +167,9 @@ std::optional<Keystroke> named_keystroke(const BrowserKey& event) {
         return held.ctrl ? Keystroke{10, scan::enter} : Keystroke{13, scan::enter};
     }
     if (key == "Backspace") {
-        if (held.alt) return extended(scan::backspace);
+        // Alt-Backspace has only the enhanced keyboard's code, which the
+        // screens would take for a typed DEL.
+        if (held.alt) return std::nullopt;
         return held.ctrl ? Keystroke{127, scan::backspace} : Keystroke{8, scan::backspace};
     }
     if (key == "Escape") return Keystroke{27, scan::esc};
@@ -204,16 +189,17 @@ std::optional<Keystroke> character_keystroke(const BrowserKey& event, char32_t c
     const BrowserModifiers& held = event.held;
     if (held.alt_graph || (held.ctrl && held.alt)) return typed(character);
     if (!held.ctrl && !held.alt) return typed(character);
-    // Option with a key on a Mac types a national character: it counts as
-    // typed, where Alt with an ASCII character is the PC's Alt combination.
-    if (held.alt && !held.ctrl && character >= 0x80) return typed(character);
+    // As in the terminal, no character above ASCII has an Alt form (Option
+    // with a key on a Mac, or Alt with a national key).
+    if (held.alt && character >= 0x80) return std::nullopt;
     std::optional<char> us = us_char_of_code(event.code);
     if (!us && character < 0x80) {
         const auto ascii = static_cast<char>(character);
         us = ascii >= 'A' && ascii <= 'Z' ? static_cast<char>(ascii - 'A' + 'a') : ascii;
     }
     if (!us) return std::nullopt;
-    return held.alt ? std::optional(with_alt(*us)) : with_ctrl(*us);
+    if (held.alt) return alt_keystroke_of_char(static_cast<std::uint8_t>(*us));
+    return with_ctrl(*us);
 }
 
 }  // namespace

@@ -29,9 +29,9 @@ struct BrowserKey {
 
 // The keystroke, or nothing for a key the PC keyboard has no code for, a
 // lone modifier, a dead key, and every combination with the Meta (Command,
-// Windows) key, which stay the browser's and the desktop's. Shift-F1..F4
-// give Alt-F1..F4, as in the terminal, for the desktops that take those
-// (Alt-F4 closes the browser window).
+// Windows) key, which stay the browser's and the desktop's. Alt with a
+// character gives what the keyboard BIOS gives for it (console/us_keyboard.h,
+// alt_keystroke_of_char), as the terminal's Esc and a character do.
 std::optional<Keystroke> keystroke_of_browser_key(const BrowserKey& event);
 
 }  // namespace zukcfg::console

@@ -1,5 +1,6 @@
 #include "console/browser_look.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace zukcfg::console {
@@ -35,6 +36,13 @@ PageCell colour_cell(Cell cell) {
             static_cast<std::uint8_t>(cell.attr >> 4)};
 }
 
+// The terminal's own keys, as the menu names them.
+constexpr std::array<std::string_view, 2> terminal_keys = {"^L", "^Z"};
+
+bool is_terminal_key(std::string_view key) {
+    return std::find(terminal_keys.begin(), terminal_keys.end(), key) != terminal_keys.end();
+}
+
 }  // namespace
 
 Rgb rgb_of_palette_value(std::uint8_t value) {
@@ -66,7 +74,27 @@ PageFrame page_frame_of(const TextMode& text_mode, PageLook look) {
             frame.cells[static_cast<std::size_t>(cursor.row * screen_columns + cursor.column)]
                 .foreground;
     }
+    frame.key_bar = page_key_bar_of(text_mode.key_bar());
     return frame;
+}
+
+PageKeyBar page_key_bar_of(std::string_view bar) {
+    constexpr std::string_view between = "  ";
+    PageKeyBar shown;
+    const auto append = [&shown](std::string_view text) {
+        const std::size_t room = shown.text.size() - shown.length;
+        shown.length += text.copy(shown.text.data() + shown.length, room);
+    };
+    for (std::size_t start = bar.find_first_not_of(' '); start < bar.size();) {
+        const std::size_t end = std::min(bar.find(between, start), bar.size());
+        const std::string_view entry = bar.substr(start, end - start);
+        start = bar.find_first_not_of(' ', end);
+        if (is_terminal_key(entry.substr(0, entry.find(' ')))) continue;
+        if (shown.length > 0) append(between);
+        append(entry);
+    }
+    shown.keys = key_columns_of(shown.shown());
+    return shown;
 }
 
 }  // namespace zukcfg::console

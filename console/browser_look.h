@@ -6,7 +6,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "console/cell_look.h"
 #include "console/text_mode.h"
@@ -42,15 +44,32 @@ struct PageCursor {
     std::uint8_t colour = 7;               // the foreground of the cell under it, as on the PC
 };
 
+// The key bar under the screen: the screens' own (TextMode::key_bar)
+// without the keys that only a terminal has, and which of its columns name
+// keys (key_columns_of), which the page shows reversed.
+struct PageKeyBar {
+    std::array<char, screen_columns> text{};
+    std::size_t length = 0;
+    std::array<bool, screen_columns> keys{};
+    [[nodiscard]] std::string_view shown() const { return {text.data(), length}; }
+};
+static_assert(sizeof(bool) == 1, "the page reads the key columns as bytes");
+
 struct PageFrame {
     std::array<PageCell, screen_columns * screen_rows> cells{};
     std::array<Rgb, 16> colours{};
     PageCursor cursor;
+    PageKeyBar key_bar;
 };
 
 // Colour: colour c shows what palette register c names, bit 7 of an
 // attribute is a bright background. Monochrome: the look a terminal
 // without colours gives (cell_look.h): normal, bright, and reversed text.
 PageFrame page_frame_of(const TextMode& text_mode, PageLook look);
+
+// A key bar's entries ("KEY what it does", two blanks apart) but those of
+// Ctrl-L and Ctrl-Z, which repaint and suspend a terminal: the page draws
+// every change itself and has no shell to suspend to.
+PageKeyBar page_key_bar_of(std::string_view bar);
 
 }  // namespace zukcfg::console

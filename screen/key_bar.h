@@ -1,8 +1,8 @@
 // The key bar of the screen and field with the focus: what the screens
 // tell the user about their keys beyond what their own rows say. The PC
 // screen has no room for it; the console carries it beside the page
-// (console::TextMode::key_bar), and a front end with a row to spare shows
-// it below the page.
+// (console::TextMode::key_bar), and a front end with room below the page
+// shows it there (a terminal of 26 rows or more, the browser's page).
 #pragma once
 
 #include <string_view>

@@ -7,6 +7,7 @@
 import createZukcfg from "./zukcfg.js";
 import { COLUMNS, ROWS, Screen } from "./screen.js";
 import { Keys } from "./keys.js";
+import { KeyBar } from "./key_bar.js";
 import { Storage } from "./storage.js";
 import { noticeCells } from "./notice.js";
 import * as files from "./files.js";
@@ -33,6 +34,7 @@ const state = {
 };
 let module = null;
 let screen = null;
+const keyBar = new KeyBar(element("key-bar"));
 let keys = null;
 let unicode = null;
 let bytesOf = null;
@@ -81,6 +83,7 @@ const page = {
     },
     show(frame) {
         screen.draw(frame);
+        keyBar.draw(frame.keyBar.text, frame.keyBar.keys);
         const now = performance.now();
         state.stats.firstScreen ??= now;
         state.stats.screens += 1;
@@ -351,6 +354,8 @@ window.zukcfg = {
     cursor: () => ({ column: screen.cursor.column, row: screen.cursor.row,
                      shape: screen.cursor.look }),
     savedBytes: () => (state.saved ? state.saved.slice() : null),
+    // The key bar under the screen as text ("" where the screen has none).
+    keyBar: () => keyBar.text,
     // Resolves once the screen has been drawn anew.
     nextScreen,
     // When the first screen showed (ms after navigation), how long each key

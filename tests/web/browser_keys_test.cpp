@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "console/key_decoder.h"
 #include "console/us_keyboard.h"
 
 namespace zukcfg::console {
@@ -43,9 +44,9 @@ TEST(BrowserKeys, TheScreensNamedKeysAsTheBiosGivesThem) {
         {"F12", {"F12", "F12", none}, extended(scan::f12)},
         {"Alt-F1", {"F1", "F1", alt}, extended(scan::alt_f1)},
         {"Alt-F4", {"F4", "F4", alt}, extended(scan::alt_f1 + 3)},
-        {"Shift-F1 as Alt-F1", {"F1", "F1", shift}, extended(scan::alt_f1)},
-        {"Shift-F3 as Alt-F3", {"F3", "F3", shift}, extended(scan::alt_f1 + 2)},
-        {"Shift-F5 stays Shift-F5", {"F5", "F5", shift}, extended(scan::shift_f1 + 4)},
+        // The screens take Shift-F1..F4 for Alt-F1..F4 (screen/keys.h).
+        {"Shift-F1", {"F1", "F1", shift}, extended(scan::shift_f1)},
+        {"Shift-F5", {"F5", "F5", shift}, extended(scan::shift_f1 + 4)},
         {"Ctrl-F2", {"F2", "F2", ctrl}, extended(scan::ctrl_f1 + 1)},
         {"Left", {"ArrowLeft", "ArrowLeft", none}, extended(scan::left)},
         {"Ctrl-Left", {"ArrowLeft", "ArrowLeft", ctrl}, extended(scan::ctrl_left)},
@@ -88,7 +89,6 @@ TEST(BrowserKeys, CharactersAsTypedWithTheScanCodeOfTheirUsKey) {
          Keystroke{0x82, 0}},
         {"a Greek letter code page 437 has", {"KeyA", "\xCE\xB1", none}, Keystroke{0xE0, 0}},
         {"a Greek letter it has not", {"KeyS", "\xCF\x82", none}, std::nullopt},
-        {"Option with a key on a Mac types", {"KeyA", "\xC3\xA5", alt}, Keystroke{0x86, 0}},
     });
 }
 
@@ -105,13 +105,64 @@ TEST(BrowserKeys, CtrlAndAltGoByThePhysicalKey) {
         {"Ctrl-6", {"Digit6", "6", ctrl}, Keystroke{30, 7}},
         {"Ctrl-1: no code on the PC", {"Digit1", "1", ctrl}, std::nullopt},
         {"Ctrl-Comma: no code", {"Comma", ",", ctrl}, std::nullopt},
-        {"Alt-A", {"KeyA", "a", alt}, extended(30)},
-        {"Alt-Z on a German Y key", {"KeyY", "z", alt}, extended(21)},
-        {"Alt-1", {"Digit1", "1", alt}, extended(120)},
-        {"Alt-0", {"Digit0", "0", alt}, extended(129)},
-        {"Alt-=", {"Equal", "=", alt}, extended(131)},
         {"Ctrl with no known code: by the character", {"", "x", ctrl}, Keystroke{24, 45}},
     });
+}
+
+// Alt as function 00h of the keyboard BIOS gives it: the letters and the
+// top row's 1..0, - and = have Alt forms, the space bar stays a space, and
+// the other keys give nothing (their Alt codes are the enhanced keyboard's
+// only, and the screens would take Alt-[ for Backspace).
+TEST(BrowserKeys, AltAsThePcKeyboardGivesIt) {
+    constexpr BrowserModifiers alt_shift{.shift = true, .alt = true};
+    expect_cases({
+        {"Alt-A", {"KeyA", "a", alt}, extended(30)},
+        {"Alt-Shift-A is Alt-A", {"KeyA", "A", alt_shift}, extended(30)},
+        {"Alt-Z on a German Y key", {"KeyY", "z", alt}, extended(21)},
+        {"Alt-1", {"Digit1", "1", alt}, extended(120)},
+        {"Alt-Shift-1 is Alt-1", {"Digit1", "!", alt_shift}, extended(120)},
+        {"Alt-0", {"Digit0", "0", alt}, extended(129)},
+        {"Alt--", {"Minus", "-", alt}, extended(130)},
+        {"Alt-=", {"Equal", "=", alt}, extended(131)},
+        {"Alt-Space is the space bar", {"Space", " ", alt}, Keystroke{' ', 57}},
+        {"Alt-[", {"BracketLeft", "[", alt}, std::nullopt},
+        {"Alt-]", {"BracketRight", "]", alt}, std::nullopt},
+        {"Alt-Shift-[", {"BracketLeft", "{", alt_shift}, std::nullopt},
+        {"Alt-backslash", {"Backslash", "\\", alt}, std::nullopt},
+        {"Alt-;", {"Semicolon", ";", alt}, std::nullopt},
+        {"Alt-'", {"Quote", "'", alt}, std::nullopt},
+        {"Alt-`", {"Backquote", "`", alt}, std::nullopt},
+        {"Alt-,", {"Comma", ",", alt}, std::nullopt},
+        {"Alt-.", {"Period", ".", alt}, std::nullopt},
+        {"Alt-/", {"Slash", "/", alt}, std::nullopt},
+        {"Alt with no known code: by the character", {"", "x", alt}, extended(45)},
+        {"Alt-[ with no known code", {"", "[", alt}, std::nullopt},
+        {"Alt with a national character", {"Digit2", "\xC3\xA9", alt}, std::nullopt},
+        {"Option with a key on a Mac", {"KeyA", "\xC3\xA5", alt}, std::nullopt},
+        {"Alt-Backspace: the enhanced keyboard's code only",
+         {"Backspace", "Backspace", alt},
+         std::nullopt},
+        {"Ctrl-Alt-[ is AltGr under Windows, typing",
+         {"BracketLeft", "[", ctrl_alt},
+         Keystroke{'[', 26}},
+    });
+}
+
+// Alt with every ASCII character gives what the terminal makes of Esc and
+// that character in one arrival.
+TEST(BrowserKeys, AltWithACharacterIsWhatTheTerminalMakesOfEscAndIt) {
+    const InputClock::time_point arrival{};
+    for (int ch = ' '; ch <= '~'; ++ch) {
+        const char text[] = {static_cast<char>(ch), '\0'};
+        KeyDecoder decoder(DecoderSetup{});
+        const std::uint8_t bytes[] = {0x1b, static_cast<std::uint8_t>(ch)};
+        decoder.feed(bytes, arrival);
+        // ESC O and ESC [ wait for the rest of a sequence first.
+        const std::optional<Input> input = decoder.next(arrival + std::chrono::seconds(1));
+        const auto terminal = input ? std::optional(input->key) : std::nullopt;
+        EXPECT_EQ(keystroke_of_browser_key({"", text, alt}), terminal) << "Alt-" << text;
+        EXPECT_EQ(decoder.next(arrival + std::chrono::seconds(1)), std::nullopt) << text;
+    }
 }
 
 TEST(BrowserKeys, TheKeypadTypesWithItsOwnScanCodes) {

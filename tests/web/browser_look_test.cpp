@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "console/palette.h"
 
 namespace zukcfg::console {
@@ -84,6 +87,36 @@ TEST(PageLook, TheCursorsStyleAndColour) {
     text_mode.set_cursor_position(80, 0);
     EXPECT_EQ(page_frame_of(text_mode, PageLook::colour).cursor.look, CursorLook::hidden)
         << "a cursor off the page";
+}
+
+TEST(PageKeyBar, TheScreensBarWithoutTheTerminalsOwnKeys) {
+    struct Case {
+        std::string_view bar, shown;
+    };
+    const Case cases[] = {
+        {"1 General  2 Font table  3 Save, exit  4 Exit unsaved  ^L repaint  ^Z suspend",
+         "1 General  2 Font table  3 Save, exit  4 Exit unsaved"},
+        {"F1/F2 printer  Alt/Shift-F2 unmark  Esc menu",
+         "F1/F2 printer  Alt/Shift-F2 unmark  Esc menu"},
+        {"^L repaint  Esc back", "Esc back"},
+        {"Enter save under this name (none: the input file's)  Esc as Enter",
+         "Enter save under this name (none: the input file's)  Esc as Enter"},
+        {"^Z suspend", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(page_key_bar_of(c.bar).shown(), c.shown) << c.bar;
+}
+
+TEST(PageKeyBar, ComesWithTheFrameAndNamesItsKeyColumns) {
+    TextMode text_mode;
+    text_mode.set_key_bar("^L repaint  Esc/F1 back  3 Save, exit");
+    const PageKeyBar bar = page_frame_of(text_mode, PageLook::monochrome).key_bar;
+    ASSERT_EQ(bar.shown(), "Esc/F1 back  3 Save, exit");
+    std::string keys;
+    for (const bool key : bar.keys) keys += key ? 'k' : '.';
+    // Esc/F1 back  3 Save, exit
+    EXPECT_EQ(keys.substr(0, bar.length), "kkkkkk.......k...........");
+    EXPECT_EQ(keys.find('k', bar.length), std::string::npos);
 }
 
 }  // namespace

@@ -272,6 +272,21 @@ def the_keys_a_browser_would_take_stay_the_pages(site, zukcfg, zukcnf):
         assert not taken, f"left to the browser: {taken}"
 
 
+def alt_with_punctuation_gives_no_key(site, zukcfg, zukcnf):
+    """In a field, Alt with a punctuation key does nothing (Alt-[ was once
+    Backspace); Alt-Space is the space bar, as on the PC."""
+    del zukcfg
+    with Page(site) as page:
+        page.open("demo.cnf", demo_record(zukcnf))
+        page.press("1", "End")
+        before = page.rows()
+        page.press(*(f"Alt-{key}" for key in "[];'`\\,./"))
+        assert page.rows() == before, "Alt with punctuation changed the screen"
+        assert page.cursor()["column"] == 22, f"the cursor moved: {page.cursor()}"
+        page.press("Alt- ", "x")
+        page.wait_text(10, 6, r"C:\ZUK\FONTS x", "Alt-Space typing a blank")
+
+
 def the_buttons_send_their_keys(site, zukcfg, zukcnf):
     del zukcfg
     with Page(site) as page:
@@ -286,6 +301,11 @@ def the_buttons_send_their_keys(site, zukcfg, zukcnf):
         page.driver.find_element("css selector", "button[data-key='Esc']").click()
         page.settled()
         page.wait_text(0, 22, "Printer       : Epson LQ / NEC P5")
+        # Shift-F1 for Alt-F1, which the desktop may keep.
+        page.press("Shift-F1")
+        page.wait_text(0, 24, "    Use F1 and F2 to select printer, Alt-F3 to Copy")
+        page.press("Esc")
+        page.wait_text(0, 22, "Printer       : Epson LQ / NEC P5")
         page.driver.find_element("css selector", "button[data-key='Esc']").click()
         page.settled()
         page.wait_text(*MENU)
@@ -296,8 +316,12 @@ def the_buttons_send_their_keys(site, zukcfg, zukcnf):
 
 
 def the_screen_fills_the_window_at_its_aspect(site, zukcfg, zukcnf):
-    del zukcfg, zukcnf
+    del zukcfg
     with Page(site) as page:
+        # The widest key bar, the Font Assignment Table's.
+        page.open("demo.cnf", demo_record(zukcnf))
+        page.press("2")
+        page.wait_text(*TABLE)
         for width, height in [(1280, 900), (700, 1000), (1920, 700), (500, 400)]:
             page.driver.set_window_size(width, height)
             box = page.js_async(
@@ -308,6 +332,21 @@ def the_screen_fills_the_window_at_its_aspect(site, zukcfg, zukcnf):
                 "return [r.width, r.height, innerWidth, innerHeight,"
                 " getComputedStyle(canvas).imageRendering];")
             shown_width, shown_height, inner_width, inner_height, rendering = box
+            # The key bar under the screen and above the buttons, all of it
+            # shown; the canvas keeps its 80x25 cells.
+            bar = page.js(
+                "const box = (selector) => document.querySelector(selector)"
+                ".getBoundingClientRect();"
+                "const bar = document.getElementById('key-bar');"
+                "return [box('#screen').bottom, box('#key-bar').top, box('#key-bar').bottom,"
+                " box('.keys').top, box('.bar').bottom, bar.scrollWidth <= bar.clientWidth,"
+                " document.querySelector('#screen canvas').width,"
+                " document.querySelector('#screen canvas').height];")
+            screen_bottom, bar_top, bar_bottom, keys_top, page_bottom, fits, *canvas = bar
+            assert screen_bottom <= bar_top < bar_bottom <= keys_top, \
+                f"{width}x{height}: the key bar is not between the screen and the buttons: {bar}"
+            assert fits and page_bottom <= inner_height, f"{width}x{height}: cut off: {bar}"
+            assert canvas == [640, 400], f"the canvas is {canvas}"
             assert abs(shown_width / shown_height - 1.6) < 0.01, f"{width}x{height}: {box}"
             assert shown_width <= inner_width and shown_height <= inner_height, \
                 f"{width}x{height}: the screen does not fit: {box}"
@@ -332,6 +371,7 @@ TESTS = [files_that_do_not_open_give_the_terminals_messages,
          the_cursor_shapes,
          the_bell_flashes_the_screen,
          the_keys_a_browser_would_take_stay_the_pages,
+         alt_with_punctuation_gives_no_key,
          the_buttons_send_their_keys,
          the_screen_fills_the_window_at_its_aspect]
 

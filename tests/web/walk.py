@@ -3,7 +3,8 @@ in the terminal edition (zukcfg in tmux): the demonstration file, the
 walks' steps, and the terminal's side of a walk.
 
 A step is a list of key names ("Down", "Alt-F1", "Ctrl-Left", a character)
-and, optionally, a text that must then stand at a place of the screen."""
+and, optionally, a text that must then stand at a place of the screen and
+the key bar the page must then show under it."""
 
 import os
 import subprocess
@@ -20,6 +21,23 @@ GENERAL = (25, 0, "ZUK 3.2 General Configuration")
 COLOURS = (16, 2, "ZUK 3.2 Configuration Utility Color Selection Menu")
 TABLE = (26, 0, "ZUK 3.2 Font Assignment Table")
 PROMPT = (5, 7, "Please Enter Input File")
+
+# The key bars of the screens and fields; the menu's without the terminal's
+# own keys (Ctrl-L, Ctrl-Z), and none under the page's notice.
+MENU_KEYS = "1 General  2 Font table  3 Save, exit  4 Exit unsaved"
+DIRECTORY_KEYS = "Up/Down/Enter item  Ins insert  Del/BkSp delete  F10 colours  Esc menu"
+LIST_ITEM_KEYS = "Up/Down/Enter item  Home/End first/last  +/-/Space value  F10 colours  Esc menu"
+COLOUR_KEYS = "Up/Down/Enter item  Home/End first/last  +/-/Space colour  Esc General screen"
+TABLE_TEXT_KEYS = \
+    "Tab/arrows move  F1/F2 printer  Alt/Shift-F1 mark  PgUp/PgDn top/end  Esc menu"
+TABLE_MARKED_KEYS = \
+    "F1/F2 printer  Alt/Shift-F2 unmark  Alt/Shift-F3 exchange columns  Esc menu"
+TABLE_NUMBER_KEYS = "0-9 number  F1/F2 printer  Alt/Shift-F1 mark  PgUp/PgDn top/end  Esc menu"
+PRINTER_ROW_KEYS = "+/-/F1/F2 printer  Alt/Shift-F1 copy its fonts to another  Esc menu"
+COPY_MODE_KEYS = "F1/F2/+/- destination  Enter/Alt/Shift-F3 copy  Esc/Alt/Shift-F2 cancel"
+INPUT_NAME_KEYS = "Enter take the name  Esc leave zukcfg  Ins insert/overwrite  Del/BkSp delete"
+CREATE_KEYS = "Y,Enter create the file  N,Enter ask for another name"
+NOTICE_KEYS = ""
 
 # The demonstration file: three alphabets, the third written right to
 # left, fonts of three printers, the Epson LQ selected.
@@ -51,53 +69,54 @@ def demo_record(zukcnf):
 # From the menu of the demonstration file through every screen and back,
 # and item 3.
 DEMO_WALK = [
-    (["1"], GENERAL),
+    (["1"], GENERAL, DIRECTORY_KEYS),
     # The directory field: to its end, a word added, one word left, insert
     # mode, a character typed, one deleted; then the next items.
-    (["End"], None),
-    (list(r"\NEW"), (10, 6, r"C:\ZUK\FONTS\NEW")),
-    (["Ctrl-Left", "Ins", "X", "Del", "Backspace", "Ctrl-Right"], None),
-    (["Enter"], None),
-    (["Down", "Down", "Down", "Down", "Down"], None),
-    (["+"], (60, 18, "LPT2")),
-    (["Down", " "], None),
-    (["F10"], COLOURS),
-    (["Down", "+", "+"], None),
-    (["Down", "-"], None),
-    (["End", "+"], (60, 24, "Blue")),
-    (["Esc"], GENERAL),
-    (["Esc"], MENU),
-    (["2"], TABLE),
+    (["End"], None, None),
+    (list(r"\NEW"), (10, 6, r"C:\ZUK\FONTS\NEW"), None),
+    (["Ctrl-Left", "Ins", "X", "Del", "Backspace", "Ctrl-Right"], None, None),
+    (["Enter"], None, LIST_ITEM_KEYS),
+    (["Down", "Down", "Down", "Down", "Down"], None, None),
+    (["+"], (60, 18, "LPT2"), None),
+    (["Down", " "], None, None),
+    (["F10"], COLOURS, COLOUR_KEYS),
+    (["Down", "+", "+"], None, None),
+    (["Down", "-"], None, None),
+    (["End", "+"], (60, 24, "Blue"), None),
+    (["Esc"], GENERAL, LIST_ITEM_KEYS),
+    (["Esc"], MENU, MENU_KEYS),
+    (["2"], TABLE, TABLE_TEXT_KEYS),
     # Marking, exchange and unmarking of columns.
-    (["Tab", "Alt-F1"], None),
-    (["Tab", "Alt-F3"], (26, 6, "LATIN")),
-    (["Alt-F2"], None),
-    (["Down", "+"], None),
+    (["Tab", "Alt-F1"], None, TABLE_MARKED_KEYS),
+    (["Tab", "Alt-F3"], (26, 6, "LATIN"), TABLE_MARKED_KEYS),
+    (["Alt-F2"], None, TABLE_TEXT_KEYS),
+    (["Down", "+"], None, TABLE_NUMBER_KEYS),
     # Printer stepping, and a font typed for the selected printer.
-    (["F2"], (0, 22, "Printer       : IBM Graphics DD")),
-    (["F2", "F1"], (0, 22, "Printer       : IBM Graphics DD")),
-    (["PgDn"], None),
-    (list("NEWPS"), None),
-    (["Enter", "PgUp", "Home"], None),
+    (["F2"], (0, 22, "Printer       : IBM Graphics DD"), None),
+    (["F2", "F1"], (0, 22, "Printer       : IBM Graphics DD"), None),
+    (["PgDn"], None, TABLE_TEXT_KEYS),
+    (list("NEWPS"), None, None),
+    (["Enter", "PgUp", "Home"], None, None),
     # Copy mode: the IBM printer's set onto the C.Itoh.
-    (["Up", "Up"], None),
-    (["Alt-F1"], (0, 24, "    Use F1 and F2 to select printer, Alt-F3 to Copy, Alt-F2 or ESC")),
-    (["F2"], (51, 22, "C.Itoh DD")),
-    (["Alt-F3"], (0, 22, "Printer       : C.Itoh DD")),
-    (["Esc"], MENU),
-    (["3"], None),
+    (["Up", "Up"], None, PRINTER_ROW_KEYS),
+    (["Alt-F1"], (0, 24, "    Use F1 and F2 to select printer, Alt-F3 to Copy, Alt-F2 or ESC"),
+     COPY_MODE_KEYS),
+    (["F2"], (51, 22, "C.Itoh DD"), None),
+    (["Alt-F3"], (0, 22, "Printer       : C.Itoh DD"), PRINTER_ROW_KEYS),
+    (["Esc"], MENU, MENU_KEYS),
+    (["3"], None, NOTICE_KEYS),
 ]
 
 # A new file: the prompt, "Create it", the General screen, item 3.
 NEW_WALK = [
-    (list("fresh"), (19, 9, "fresh")),
-    (["Enter"], (35, 9, "New File!  Do you want to Create it:")),
-    (["y", "Enter"], MENU),
-    (["1"], GENERAL),
-    (["Down", "Down", "Down", "Down", "-"], (60, 14, "4")),
-    (["Down", "Down", "Down", "+"], None),
-    (["Esc"], MENU),
-    (["3"], None),
+    (list("fresh"), (19, 9, "fresh"), INPUT_NAME_KEYS),
+    (["Enter"], (35, 9, "New File!  Do you want to Create it:"), CREATE_KEYS),
+    (["y", "Enter"], MENU, MENU_KEYS),
+    (["1"], GENERAL, DIRECTORY_KEYS),
+    (["Down", "Down", "Down", "Down", "-"], (60, 14, "4"), LIST_ITEM_KEYS),
+    (["Down", "Down", "Down", "+"], None, None),
+    (["Esc"], MENU, MENU_KEYS),
+    (["3"], None, NOTICE_KEYS),
 ]
 
 TMUX_NAMES = {"Esc": "Escape", "PgUp": "PPage", "PgDn": "NPage", "Ins": "IC", "Del": "DC",

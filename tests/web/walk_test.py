@@ -15,26 +15,32 @@ import tempfile
 from browser import Page, run_tests
 from walk import DEMO_WALK, NEW_WALK, TerminalWalk, demo_record
 
-PAGE_FILES = {"/", "/style.css", "/page.js", "/screen.js", "/keys.js", "/files.js",
-              "/storage.js", "/notice.js", "/zukcfg.js", "/zukcfg.wasm"}
+PAGE_FILES = {"/", "/style.css", "/page.js", "/screen.js", "/keys.js", "/key_bar.js",
+              "/files.js", "/storage.js", "/notice.js", "/zukcfg.js", "/zukcfg.wasm"}
 
 
 def play(page, walk):
-    """The walk's keys in the browser, each step's expected text checked;
-    the screens after each step (the last, which ends the run, left out)."""
+    """The walk's keys in the browser, each step's expected text and key bar
+    checked; the screens after each step (the last, which ends the run,
+    left out)."""
     screens = [page.rows()]
-    for keys, expected in walk:
+    for keys, expected, bar in walk:
         page.press(*keys)
         if expected:
             column, row, text = expected
             page.wait_text(column, row, text, f"after {keys}: {text!r} at ({column}, {row})")
+        if bar is not None:
+            shown = page.js("return zukcfg.keyBar()")
+            assert shown == bar, f"after {keys}: the key bar {shown!r}, not {bar!r}"
+            assert page.js("return document.getElementById('key-bar').textContent") == bar, \
+                f"after {keys}: the page's key bar is not {bar!r}"
         screens.append(page.rows())
     return screens[:-1]
 
 
 def replay(terminal, walk, screens):
     terminal.step([], screens[0], "the first screen")
-    for (keys, _), screen in zip(walk, screens[1:]):
+    for (keys, _, _), screen in zip(walk, screens[1:]):
         terminal.step(keys, screen, f"after {keys}")
     terminal.press(walk[-1][0][-1])
     terminal.ended()
