@@ -97,7 +97,7 @@ for program in zukcfg zukcnf; do
 done | while read -r library; do
     dpkg -S "$library" 2>/dev/null || dpkg -S "$(readlink -f "$library")"
 done | sed 's/[:,].*//' | LC_ALL=C sort -u >"$work/needed"
-field Depends | tr ',' '\n' | sed 's/^ *//' >"$work/depends"
+field Depends | tr ',' '\n' | sed 's/^ *//; /^$/d' >"$work/depends"
 grep -v ' (>= [^)]*)$' "$work/depends" && fail "a dependency without the version dpkg-shlibdeps finds"
 sed 's/ .*//' "$work/depends" | LC_ALL=C sort -u >"$work/depended"
 diff -u --label "libraries loaded" --label Depends "$work/needed" "$work/depended" >&2 ||
