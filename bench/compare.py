@@ -1,29 +1,50 @@
 #!/usr/bin/env python3
-"""Whole-program benchmark: zukcfg beside dialog and whiptail, each in an
-80x25 pty under TERM=xterm-256color and LANG=C.UTF-8, in one run.
+"""Whole-program benchmark: zukcfg and zukcnf as installed, beside a floor
+program, dialog and whiptail, each in an 80x25 pty under
+TERM=xterm-256color and LANG=C.UTF-8.
 
-Prints the key script of zukcfg with each key's bytes against the minimal
-update (minimal.py), then one table of the measures with their ratios to
-the peers and the targets. Timings are medians of --repeat runs.
+Every timing is taken in interleaved rounds (spread.py): each program once
+a round in a shuffled order, after a warm-up round for every program, so
+that the machine's load falls on all of them alike. The programs built for
+the run start as the installed ones beside them do, read from the disk
+(as_after_a_reboot). A comparison is made
+round by round (zukcfg's first paint less the floor program's of the same
+round, its ratio to dialog's) and reported as the median with its spread:
+the middle half and the whole range of the rounds, and the range the
+median lies in with 95% confidence. A target is met ("yes") or missed
+("NO") only where that range lies wholly on one side of it, else
+"unclear". The floor program (floor.c) only prints one line and waits for
+a key: what zukcfg takes above it is zukcfg's own.
 
-  bench/compare.py [--zukcfg build/zukcfg] [--repeat 7]
+Also: the key script of zukcfg with each key's bytes against the minimal
+update (minimal.py), keys typed ahead (type_ahead.py), idle wakeups, and
+zukcnf check beside cat once per file and once for all files
+(per_file.py).
 
+  bench/compare.py --prefix DIR --floor FLOOR [--rounds 150] [--files 10000]
+
+DIR is where the Release build is installed (DIR/bin/zukcfg, DIR/bin/zukcnf).
 Needs dialog, whiptail and python3-pyte (scripts/deps --bench installs them).
 """
 
 import argparse
 import os
+import platform
 import shutil
-import statistics
+import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import minimal  # noqa: E402
+import per_file  # noqa: E402
 import pyte_screen  # noqa: E402
+import type_ahead  # noqa: E402
 from pty_run import Program  # noqa: E402
+from spread import Spread, differences, interleaved, ratios  # noqa: E402
 
 MENU_TEXT = "Font Assignment Table"
+FLOOR_TEXT = "floor: ready"
 MENU_ITEMS = ["1", "General Configuration", "2", "Font Assignment Table",
               "3", "Exit - save", "4", "Exit - no save"]
 PEERS = {
@@ -47,6 +68,9 @@ SCRIPT = ([("1", "open General Configuration")]
           + [("+", "printer step")] * 2
           + [("Esc", "back to the main menu")])
 ESC_DELAY_MS = 25
+FIRST_PAINT_ABOVE_FLOOR_MS = 0.4
+TYPE_AHEAD_FRAMES = 2
+PER_FILE_LOOP_RATIO = 1.25
 
 
 def environment():
@@ -54,156 +78,252 @@ def environment():
             "LANG": "C.UTF-8", "TERM": "xterm-256color"}
 
 
-def make_record(zukcfg, folder):
-    """A new BENCH.CNF made by zukcfg itself, with a font set in every printer."""
-    p = Program([zukcfg], environment(), cwd=folder)
-    try:
-        p.wait_text("Input File")
-        for text, then in (("bench\r", "Create"), ("y", "Output File"), ("\r", MENU_TEXT)):
-            p.send(text.encode())
-            p.wait_text(then)
-        p.quit("3")
-    finally:
-        p.close()
+def load():
+    with open("/proc/loadavg") as f:
+        return " ".join(f.read().split()[:3])
+
+
+def as_after_a_reboot(paths):
+    """Drops what the page cache holds of PATHS, so that they are read from
+    the disk as after a reboot, like the system's programs they are set
+    against: how a file came into the page cache changes how the kernel
+    maps it, and zukcfg copied by cp started 0.15 ms sooner than it does
+    after a reboot or just installed."""
+    for path in paths:
+        fd = os.open(path, os.O_RDONLY)
+        try:
+            os.fsync(fd)
+            os.posix_fadvise(fd, 0, 0, os.POSIX_FADV_DONTNEED)
+        finally:
+            os.close(fd)
+
+
+def make_record(zukcnf, folder):
+    """BENCH.CNF: a new file with a font and a directory set for every
+    printer, by zukcnf set; refused unless zukcnf check passes it."""
     path = os.path.join(folder, "BENCH.CNF")
-    with open(path, "r+b") as f:
-        record = bytearray(f.read())
-        for printer in range(11):                     # docs/file-format.md
-            base = 668 + 336 * printer
-            for alphabet in range(5):
-                for font in range(6):
-                    at = base + 54 * alphabet + 9 * font
-                    record[at:at + 9] = b"P%02dA%dF%d\0" % (printer, alphabet, font)
-            record[base + 270:base + 278] = b"C:\\PFT%02d" % printer
-        f.seek(0)
-        f.write(record)
+    settings = []
+    for printer in range(11):                      # docs/file-format.md
+        for alphabet in range(5):
+            for font in range(6):
+                settings.append("printer[%d].font[%d][%d]=P%02dA%dF%d"
+                                % (printer, alphabet, font, printer, alphabet, font))
+        settings.append("printer[%d].directory=C:\\PFT%02d" % (printer, printer))
+    subprocess.run([zukcnf, "new", path], check=True, stdout=subprocess.DEVNULL)
+    subprocess.run([zukcnf, "set", path, *settings], check=True, stdout=subprocess.DEVNULL)
+    checked = subprocess.run([zukcnf, "check", path], capture_output=True, text=True)
+    if checked.returncode != 0 or checked.stdout.strip() != path + ": ok":
+        sys.exit("compare.py: the test file is not valid: " + checked.stdout + checked.stderr)
     return path
 
 
-class Measured:
-    """One program's run: each key's bytes and minimal update, the timings."""
+class Start:
+    """One start of a program: its first paint, the bytes of its first
+    screen, its peak memory, the time from its quit key to its exit."""
 
-    def __init__(self, argv, cwd, wait_text, keys, quit_key, idle=3.0):
-        self.keys = []
-        blank = pyte_screen.Screen().snapshot()
+    def __init__(self, argv, cwd, wait_text, quit_key):
         p = Program(argv, environment(), cwd=cwd)
         try:
             t, seen = p.wait_text(wait_text)
             self.first_paint_ms = (t - p.t0) * 1000.0
-            rest, _, _ = p.settle()
+            rest, _, _ = p.settle(quiet=0.02, first_wait=0.02)
             self.first_bytes = len(seen) + len(rest)
-            self.first_minimal = minimal.minimal_update(blank, p.screen.snapshot(), (-1, -1, False, False))
-            for key in keys:
-                before, pen, bells = p.screen.snapshot(), p.screen.pen(), p.screen.bells
-                out, first_ms, _ = p.key(key)
-                cost = minimal.minimal_update(before, p.screen.snapshot(), pen, p.screen.bells - bells)
-                self.keys.append((key, len(out), cost, first_ms))
-            self.idle_cpu_ms, self.idle_wakeups, self.idle_bytes = p.idle(idle)
             self.peak_kib = p.peak_memory_kib()
             self.quit_ms = p.quit(quit_key)
         finally:
             p.close()
 
 
-def median(values):
-    return statistics.median(values)
+class Script:
+    """One run of a key script: each key's bytes, its minimal update and the
+    ms to its first byte; the first screen's bytes against its minimal."""
 
-
-def runs(repeat, *args):
-    return [Measured(*args) for _ in range(repeat)]
+    def __init__(self, argv, cwd, wait_text, keys, quit_key, idle=0.0):
+        self.keys = []
+        blank = pyte_screen.Screen().snapshot()
+        p = Program(argv, environment(), cwd=cwd)
+        try:
+            _, seen = p.wait_text(wait_text)
+            rest, _, _ = p.settle()
+            self.first_bytes = len(seen) + len(rest)
+            self.first_minimal = minimal.minimal_update(blank, p.screen.snapshot(),
+                                                        (-1, -1, False, False))
+            for key in keys:
+                before, pen, bells = p.screen.snapshot(), p.screen.pen(), p.screen.bells
+                out, first_ms, _ = p.key(key)
+                cost = minimal.minimal_update(before, p.screen.snapshot(), pen,
+                                              p.screen.bells - bells)
+                self.keys.append((key, len(out), cost, first_ms))
+            if idle:
+                self.idle_cpu_ms, self.idle_wakeups, self.idle_bytes = p.idle(idle)
+            p.quit(quit_key)
+        finally:
+            p.close()
 
 
 def ratio(a, b):
     return a / b if b else (1.0 if a == 0 else float("inf"))
 
 
+def table(header, rows):
+    print("| " + " | ".join(header) + " |")
+    print("|" + "---|" * len(header))
+    for row in rows:
+        print("| " + " | ".join(row) + " |")
+    print()
+
+
+def spread_row(name, values, target=None, at_most=True, digits=2):
+    """A measure taken round by round: its spread and its verdict."""
+    s = Spread(values)
+    verdict = s.verdict(target, at_most) if target is not None else "-"
+    wanted = "-" if target is None else ("<= " if at_most else ">= ") + ("%g" % target)
+    return [name] + s.cells(digits) + [wanted, verdict]
+
+
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    ap.add_argument("--zukcfg", default=os.path.join(here, "..", "build", "zukcfg"))
-    ap.add_argument("--repeat", type=int, default=7)
+    ap.add_argument("--prefix", required=True, help="where the Release build is installed")
+    ap.add_argument("--floor", required=True, help="the floor program (floor.c)")
+    ap.add_argument("--rounds", type=int, default=150, help="rounds of the start-up measures")
+    ap.add_argument("--files", type=int, default=10000, help="settings files for zukcnf")
+    ap.add_argument("--shares", type=int, default=25,
+                    help="rounds of the per-file loop, each over its share of the files")
     o = ap.parse_args()
-    zukcfg = os.path.abspath(o.zukcfg)
+    zukcfg = os.path.join(os.path.abspath(o.prefix), "bin", "zukcfg")
+    zukcnf = os.path.join(os.path.abspath(o.prefix), "bin", "zukcnf")
+    floor = os.path.abspath(o.floor)
     for tool in ("dialog", "whiptail"):
         if shutil.which(tool) is None:
             sys.exit("compare.py: needs %s (scripts/deps --bench)" % tool)
 
+    as_after_a_reboot([zukcfg, zukcnf, floor])
+    load_before = load()
     folder = tempfile.mkdtemp(prefix="zukcfg-bench-")
     try:
-        make_record(zukcfg, folder)
-        zuk = runs(o.repeat, [zukcfg, "BENCH"], folder, MENU_TEXT, [k for k, _ in SCRIPT], "4")
-        menus = {name: runs(o.repeat, argv, folder, MENU_TEXT, ["Down"] * 3, "Enter")
-                 for name, argv in PEERS.items()}
-        form = runs(1, FORM, folder, "Path:", ["Down", "Down"], "Enter")[0]
-        inputbox = runs(1, INPUTBOX, folder, "Font name:", list("xyz"), "Enter")[0]
+        make_record(zukcnf, folder)
+        programs = {
+            "floor program": ([floor], FLOOR_TEXT, "q"),
+            "zukcfg": ([zukcfg, "BENCH"], MENU_TEXT, "4"),
+            **{name: (argv, MENU_TEXT, "Enter") for name, argv in PEERS.items()},
+        }
+        starts = interleaved({name: lambda _, p=p: Start(p[0], folder, p[1], p[2])
+                              for name, p in programs.items()}, o.rounds)
+        scripts = interleaved({"zukcfg": lambda _: Script([zukcfg, "BENCH"], folder, MENU_TEXT,
+                                                          [k for k, _ in SCRIPT], "4")}, 5)["zukcfg"]
+        idle_zukcfg = Script([zukcfg, "BENCH"], folder, MENU_TEXT, [], "4", idle=3.0)
+        idle_dialog = Script(PEERS["dialog --menu"], folder, MENU_TEXT, [], "Enter", idle=3.0)
+        form = Script(FORM, folder, "Path:", ["Down", "Down"], "Enter")
+        inputbox = Script(INPUTBOX, folder, "Font name:", list("xyz"), "Enter")
+        bursts = interleaved(
+            {(name, count): lambda _, a=argv, b=before, c=count:
+                type_ahead.burst(a, environment(), folder, MENU_TEXT, b, c)
+             for name, argv, before in (("zukcfg", [zukcfg, "BENCH"], ["2"]),
+                                        ("dialog --menu", PEERS["dialog --menu"], []))
+             for count in type_ahead.COUNTS}, 7)
+        copies = os.path.join(folder, "files")
+        files = per_file.copies(os.path.join(folder, "BENCH.CNF"), copies, o.files)
+        looped, together = per_file.measure(zukcnf, copies, files, environment(), o.shares, 15)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
+    load_after = load()
 
-    last = zuk[-1]
-    print("nproc %d; %d runs each (timings are medians)\n" % (os.cpu_count(), o.repeat))
-    print("| zukcfg key | does | bytes | minimal | ratio |")
-    print("|---|---|---|---|---|")
-    print("| (start) | first full screen: the main menu | %d | %d | %.2f |"
-          % (last.first_bytes, last.first_minimal, ratio(last.first_bytes, last.first_minimal)))
+    print("nproc %d, %s; load average (1, 5, 15 min) %s before, %s after"
+          % (os.cpu_count(), platform.release(), load_before, load_after))
+    print("zukcfg and zukcnf as installed in %s; %d rounds of each start, shuffled, after a "
+          "warm-up round\n" % (o.prefix, o.rounds))
+
+    # -- each program's start
+    rows = []
+    for name in programs:
+        values = starts[name]
+        rows.append([name] + Spread([s.first_paint_ms for s in values]).cells()
+                    + ["%d" % values[-1].first_bytes,
+                       "%d" % Spread([s.peak_kib for s in values]).median,
+                       "%.2f" % Spread([s.quit_ms for s in values]).median])
+    table(["start", "first paint ms: median", "middle half", "range", "median within",
+           "first screen bytes", "peak KiB", "quit ms"], rows)
+
+    # -- zukcfg's keys against the minimal update
+    last = scripts[-1]
+    key_rows = [["(start)", "first full screen: the main menu", "%d" % last.first_bytes,
+                 "%d" % last.first_minimal, "%.2f" % ratio(last.first_bytes, last.first_minimal)]]
     worst = ratio(last.first_bytes, last.first_minimal)
     for (key, does), (_, n, cost, _) in zip(SCRIPT, last.keys):
-        r = ratio(n, cost)
-        worst = max(worst, r)
-        print("| %s | %s | %d | %d | %.2f |" % (key, does, n, cost, r))
+        worst = max(worst, ratio(n, cost))
+        key_rows.append([key, does, "%d" % n, "%d" % cost, "%.2f" % ratio(n, cost)])
+    table(["zukcfg key", "does", "bytes", "minimal", "ratio"], key_rows)
 
-    def per(kind, run=last):
-        values = [n for (_, does), (_, n, _, _) in zip(SCRIPT, run.keys) if does == kind]
-        return sum(values) / len(values)
+    # -- keys typed ahead
+    frame = {name: Spread([b for b, _ in bursts[(name, 1)]]).median
+             for name in ("zukcfg", "dialog --menu")}
+    burst_rows = []
+    for count in type_ahead.COUNTS:
+        row = ["%d Downs in one write" % count]
+        for name in ("zukcfg", "dialog --menu"):
+            sent = Spread([b for b, _ in bursts[(name, count)]])
+            ms = Spread([t for _, t in bursts[(name, count)]])
+            row += ["%d" % sent.median, "%.1f" % ratio(sent.median, frame[name]),
+                    "%.2f (%.2f .. %.2f)" % (ms.median, ms.low, ms.high)]
+        burst_rows.append(row)
+    table(["keys typed ahead", "zukcfg bytes", "frames", "ms to the last byte",
+           "dialog bytes", "frames", "ms to the last byte"], burst_rows)
 
-    dialog, whiptail = menus["dialog --menu"], menus["whiptail --menu"]
-    paint = median([r.first_paint_ms for r in zuk])
-    d_paint = median([r.first_paint_ms for r in dialog])
-    w_paint = median([r.first_paint_ms for r in whiptail])
-    esc = [next(k[3] for k in r.keys[::-1] if k[0] == "Esc") for r in zuk]
-    esc_first = [r.keys[SCRIPT.index(("Esc", "back to the main menu"))][3] for r in zuk]
-    quit_ms, d_quit = median([r.quit_ms for r in zuk]), median([r.quit_ms for r in dialog])
-    peak, d_peak = median([r.peak_kib for r in zuk]), median([r.peak_kib for r in dialog])
-    d_down = sum(k[1] for k in form.keys) / len(form.keys)
-    d_typed = sum(k[1] for k in inputbox.keys) / len(inputbox.keys)
-    wakeups = max(r.idle_wakeups for r in zuk)
-    idle_cpu = max(r.idle_cpu_ms for r in zuk)
-    esc_ms = median(esc + esc_first)
-
+    # -- the measures with their targets
+    floor_paint = [s.first_paint_ms for s in starts["floor program"]]
+    paint = [s.first_paint_ms for s in starts["zukcfg"]]
+    dialog_paint = [s.first_paint_ms for s in starts["dialog --menu"]]
+    esc = [next(k[3] for k in r.keys[::-1] if k[0] == "Esc") for r in scripts]
+    esc += [r.keys[SCRIPT.index(("Esc", "back to the main menu"))][3] for r in scripts]
+    per_key = lambda kind: [n for (_, does), (_, n, _, _) in zip(SCRIPT, last.keys) if does == kind]
+    mean = lambda values: sum(values) / len(values)
+    d_down = mean([k[1] for k in form.keys])
+    d_typed = mean([k[1] for k in inputbox.keys])
+    burst_frames = [b / frame["zukcfg"] for b, _ in bursts[("zukcfg", 1000)]]
+    fixed = lambda name, value, target, met: [name, value, "-", "-", "-", target, met]
+    yes = lambda met: "yes" if met else "NO"
     rows = [
-        ("first paint of the main menu, ms", "%.2f" % paint,
-         "dialog --menu %.2f (whiptail %.2f)" % (d_paint, w_paint),
-         ratio(paint, d_paint), "<= 0.8", ratio(paint, d_paint) <= 0.8),
-        ("first screen bytes (main menu)", "%d" % last.first_bytes,
-         "dialog %d (whiptail %d)" % (dialog[-1].first_bytes, whiptail[-1].first_bytes),
-         ratio(last.first_bytes, dialog[-1].first_bytes), "", None),
-        ("bytes per focus move, General Configuration", "%.1f" % per("focus move"),
-         "dialog --form Down %.1f" % d_down, ratio(per("focus move"), d_down), "", None),
-        ("bytes per typed character, font cell", "%.1f" % per("typed in a font cell"),
-         "dialog --inputbox %.1f" % d_typed, ratio(per("typed in a font cell"), d_typed), "", None),
-        ("bytes per typed character, font directory", "%.1f" % per("typed in the font directory"),
-         "dialog --inputbox %.1f" % d_typed,
-         ratio(per("typed in the font directory"), d_typed), "", None),
-        ("worst key against its minimal update", "%.2f" % worst, "", worst, "<= 1.25",
-         worst <= 1.25),
-        ("idle 3 s: wakeups (most of any run)", "%d" % wakeups,
-         "dialog %d" % max(r.idle_wakeups for r in dialog), None, "0", wakeups == 0),
-        ("idle 3 s: CPU ms (most of any run)", "%.3f" % idle_cpu,
-         "dialog %.3f" % max(r.idle_cpu_ms for r in dialog), None, "0", idle_cpu == 0),
-        ("peak memory VmHWM, KiB", "%d" % peak,
-         "dialog %d (whiptail %d)" % (d_peak, median([r.peak_kib for r in whiptail])),
-         ratio(peak, d_peak), "< 1", peak < d_peak),
-        ("Esc to effect, ms", "%.2f" % esc_ms, "delay %d ms" % ESC_DELAY_MS,
-         None, "<= %d" % (ESC_DELAY_MS + 5), esc_ms <= ESC_DELAY_MS + 5),
-        ("quit to exit, ms", "%.2f" % quit_ms, "dialog %.2f" % d_quit,
-         ratio(quit_ms, d_quit), "<= 1", quit_ms <= d_quit),
+        spread_row("first paint above the floor program's, ms", differences(paint, floor_paint),
+                   FIRST_PAINT_ABOVE_FLOOR_MS),
+        spread_row("first paint / dialog --menu's", ratios(paint, dialog_paint), 0.8),
+        spread_row("first paint / whiptail --menu's",
+                   ratios(paint, [s.first_paint_ms for s in starts["whiptail --menu"]])),
+        spread_row("peak memory (VmHWM) / dialog's",
+                   ratios([s.peak_kib for s in starts["zukcfg"]],
+                          [s.peak_kib for s in starts["dialog --menu"]]), 1.0),
+        spread_row("quit to exit / dialog's",
+                   ratios([s.quit_ms for s in starts["zukcfg"]],
+                          [s.quit_ms for s in starts["dialog --menu"]]), 1.0),
+        spread_row("1000 Downs typed ahead, frames of output", burst_frames, TYPE_AHEAD_FRAMES),
+        spread_row("Esc to effect, ms (delay %d)" % ESC_DELAY_MS, esc, ESC_DELAY_MS + 5),
+        fixed("worst key against its minimal update", "%.2f" % worst, "<= 1.25",
+              yes(worst <= 1.25)),
+        fixed("bytes per focus move / dialog --form Down's",
+              "%.2f" % ratio(mean(per_key("focus move")), d_down), "-", "-"),
+        fixed("bytes per character typed in a font cell / dialog --inputbox's",
+              "%.2f" % ratio(mean(per_key("typed in a font cell")), d_typed), "-", "-"),
+        fixed("idle 3 s: wakeups (dialog %d)" % idle_dialog.idle_wakeups,
+              "%d" % idle_zukcfg.idle_wakeups, "0", yes(idle_zukcfg.idle_wakeups == 0)),
+        fixed("idle 3 s: CPU ms (dialog %.3f)" % idle_dialog.idle_cpu_ms,
+              "%.3f" % idle_zukcfg.idle_cpu_ms, "0", yes(idle_zukcfg.idle_cpu_ms == 0)),
     ]
-    print("\n| measure | zukcfg | peer | ratio | target | met |")
-    print("|---|---|---|---|---|---|")
-    for name, value, peer, r, target, met in rows:
-        print("| %s | %s | %s | %s | %s | %s |" % (
-            name, value, peer, "-" if r is None else "%.2f" % r, target or "-",
-            "-" if met is None else ("yes" if met else "NO")))
-    return 0 if all(row[5] is not False for row in rows) else 1
+    table(["measure, round by round", "median", "middle half", "range", "median within",
+           "target", "met"], rows)
+
+    # -- zukcnf per file
+    us = lambda values: ["%.1f" % (Spread(values).median * 1e6)]
+    file_rows = []
+    for form_name, results, target in (
+            ("a shell loop, once per file (%d files in %d rounds)" % (o.files, o.shares),
+             looped, PER_FILE_LOOP_RATIO),
+            ("one process for all %d files (15 rounds)" % o.files, together, None)):
+        row = spread_row(form_name, ratios(results["zukcnf check"], results["cat"]), target)
+        file_rows.append(row[:1] + us(results["cat"]) + us(results["zukcnf check"]) + row[1:])
+    table(["zukcnf check beside cat", "cat us/file", "zukcnf us/file", "ratio: median",
+           "middle half", "range", "median within", "target", "met"], file_rows)
+
+    verdicts = [row[-1] for row in rows + file_rows]
+    return 1 if "NO" in verdicts else 0
 
 
 if __name__ == "__main__":

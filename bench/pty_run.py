@@ -37,21 +37,20 @@ class Program:
         self.t_exit = None
         master, slave = os.openpty()
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
-        self.t0 = time.monotonic()
-        pid = os.fork()
-        if pid == 0:
-            try:
-                signal.signal(signal.SIGPIPE, signal.SIG_DFL)
-                os.setsid()
-                fcntl.ioctl(slave, termios.TIOCSCTTY, 0)
-                for fd in (0, 1, 2):
-                    os.dup2(slave, fd)
-                os.closerange(3, 256)
-                if cwd:
-                    os.chdir(cwd)
-                os.execvpe(argv[0], argv, env)
-            finally:
-                os._exit(127)
+        # Started by posix_spawn (a vfork) rather than a fork of this whole
+        # interpreter: the start-up timed is the program's, and one fork
+        # of a large process does not dwarf it. Opening the pty in a new
+        # session makes it the controlling terminal.
+        actions = [(os.POSIX_SPAWN_OPEN, 0, os.ttyname(slave), os.O_RDWR, 0),
+                   (os.POSIX_SPAWN_DUP2, 0, 1), (os.POSIX_SPAWN_DUP2, 0, 2)]
+        here = os.getcwd()
+        os.chdir(cwd or here)
+        try:
+            self.t0 = time.monotonic()
+            pid = os.posix_spawnp(argv[0], argv, env, file_actions=actions, setsid=True,
+                                  setsigdef=(signal.SIGPIPE,))
+        finally:
+            os.chdir(here)
         os.close(slave)
         self.pid, self.master = pid, master
         os.set_blocking(master, False)

@@ -2,69 +2,58 @@
 
 #include <stdexcept>
 
+#include "console/write_all.h"
+
 namespace zukcfg::bench {
-namespace {
 
-// Typed ahead in one write, as a fast typist or a paste would.
-constexpr int keys_per_write = 32;
-// A key for the front end only: the program never sees it.
-constexpr std::string_view untimed_key = "\x02";
-
-}  // namespace
-
-std::unique_ptr<console::Terminal> open_terminal(int fd) {
-    console::TerminalOptions options;
-    options.input_fd = fd;
-    options.output_fd = fd;
-    options.term = "xterm-256color";
-    options.utf8 = true;
-    options.esc_delay = std::chrono::milliseconds(0);
-    std::string why;
-    auto terminal = console::Terminal::open(options, why);
-    if (!terminal) throw std::runtime_error(why);
-    return terminal;
+console::TerminfoEntry xterm_entry() {
+    auto entry = console::read_terminfo("xterm-256color");
+    if (!entry) throw std::runtime_error("no terminfo entry for xterm-256color");
+    return *entry;
 }
 
 TypedKeys::TypedKeys(benchmark::State& state, std::vector<std::string> prelude,
                      std::vector<std::string> cycle)
     : state_(state),
-      terminal_(open_terminal(pty_.slave())),
+      entry_(xterm_entry()),
+      renderer_(entry_.capabilities, console::colour_depth(entry_.capabilities, true), true),
+      decoder_(console::decoder_setup_of(entry_, true, std::chrono::milliseconds(0))),
       prelude_(std::move(prelude)),
-      cycle_(std::move(cycle)) {}
+      cycle_(std::move(cycle)) {
+    renderer_.set_terminal_size(console::screen_columns, console::screen_rows);
+}
 
-void TypedKeys::settle() {
-    if (typed_ahead_ == 0) pty_.type(untimed_key);
-    else --typed_ahead_;
-    terminal_->wait();
+void TypedKeys::draw() {
+    renderer_.render(text_mode_);
+    const std::string bytes = renderer_.take_output();
+    console::write_all(pty_.slave(), bytes.data(), bytes.size());
+}
+
+console::Keystroke TypedKeys::decoded(const std::string& bytes) {
+    const auto now = console::InputClock::now();
+    decoder_.feed(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
+                  now);
+    while (const auto input = decoder_.next(now)) {
+        if (input->kind == console::Input::Kind::key) return input->key;
+    }
+    throw std::runtime_error("a typed key that decodes to no key");
 }
 
 console::Keystroke TypedKeys::wait() {
-    if (prelude_typed_ < prelude_.size()) {
-        pty_.type(prelude_[prelude_typed_++]);
-        return terminal_->wait();
-    }
+    draw();
+    if (prelude_typed_ < prelude_.size()) return decoded(prelude_[prelude_typed_++]);
     if (!started_) {
         started_ = true;
-        settle();
         bytes_at_start_ = pty_.settled_count();
     }
     if (!state_.KeepRunning()) {
-        settle();
         bytes_at_end_ = pty_.settled_count();
         throw Finished{};
     }
-    if (typed_ahead_ == 0) {
-        std::string keys;
-        for (int i = 0; i < keys_per_write; ++i) {
-            keys += cycle_[next_];
-            next_ = (next_ + 1) % cycle_.size();
-        }
-        pty_.type(keys);
-        typed_ahead_ = keys_per_write;
-    }
-    --typed_ahead_;
     ++keys_;
-    return terminal_->wait();
+    const std::string& key = cycle_[next_];
+    next_ = (next_ + 1) % cycle_.size();
+    return decoded(key);
 }
 
 double TypedKeys::bytes_per_key() const {

@@ -1,9 +1,12 @@
-// The keyboard of a benchmarked screen: the real front end on a counting
-// pty, with keys typed on the pty as a user would. Each wait is one
-// iteration of the benchmark: the previous key's update drawn, this key
-// read and decoded, and the program's work on it. When the benchmark is
-// done the last update is drawn, the bytes are settled and Finished is
-// thrown out of the screen.
+// The keyboard of a benchmarked screen: each key drawn alone, as for a user
+// who waits for the screen before the next key. Each wait is one iteration
+// of the benchmark: the previous key's update rendered by the front end's
+// renderer (xterm-256color, UTF-8) and written to a pty whose output is
+// counted, this key's bytes decoded as the front end decodes them, and the
+// program's work on it. (The front end itself hands keys that have arrived
+// together out undrawn, so typed ahead it would draw only the last.) When
+// the benchmark is done the last update is drawn, the bytes are settled and
+// Finished is thrown out of the screen.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -13,7 +16,11 @@
 #include <vector>
 
 #include "bench/counting_pty.h"
-#include "console/terminal.h"
+#include "console/key_decoder.h"
+#include "console/keyboard.h"
+#include "console/renderer.h"
+#include "console/terminfo.h"
+#include "console/text_mode.h"
 
 namespace zukcfg::bench {
 
@@ -26,33 +33,35 @@ public:
     TypedKeys(benchmark::State& state, std::vector<std::string> prelude,
               std::vector<std::string> cycle);
 
-    console::TextMode& text_mode() { return terminal_->text_mode(); }
-    std::optional<console::Keystroke> poll() override { return terminal_->poll(); }
+    console::TextMode& text_mode() { return text_mode_; }
+    // Nothing is ever waiting: each key comes alone.
+    std::optional<console::Keystroke> poll() override { return std::nullopt; }
     console::Keystroke wait() override;
 
     // The terminal bytes per iteration, once finished.
     [[nodiscard]] double bytes_per_key() const;
 
 private:
-    // Draws what is pending, untimed.
-    void settle();
+    void draw();
+    console::Keystroke decoded(const std::string& bytes);
 
     benchmark::State& state_;
     CountingPty pty_;
-    std::unique_ptr<console::Terminal> terminal_;
+    console::TerminfoEntry entry_;
+    console::TextMode text_mode_;
+    console::Renderer renderer_;
+    console::KeyDecoder decoder_;
     std::vector<std::string> prelude_;
     std::vector<std::string> cycle_;
     std::size_t prelude_typed_ = 0;
     std::size_t next_ = 0;
-    int typed_ahead_ = 0;
     bool started_ = false;
     std::uint64_t bytes_at_start_ = 0;
     std::uint64_t bytes_at_end_ = 0;
     std::uint64_t keys_ = 0;
 };
 
-// A terminal front end on a pty, as the program opens it: xterm-256color,
-// UTF-8, no Esc delay.
-std::unique_ptr<console::Terminal> open_terminal(int fd);
+// The terminfo entry of xterm-256color, which the benchmarks draw for.
+console::TerminfoEntry xterm_entry();
 
 }  // namespace zukcfg::bench

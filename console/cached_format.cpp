@@ -4,17 +4,60 @@
 
 namespace zukcfg::console {
 
+CachedFormat::CachedFormat(std::string format) : format_(std::move(format)) {
+    // Only %%, %i and %p1%d or %p2%d: what tiparm does with them is plain.
+    Piece piece;
+    int added = 0;
+    for (std::size_t i = 0; i < format_.size(); ++i) {
+        if (format_[i] != '%') {
+            piece.text += format_[i];
+            continue;
+        }
+        const std::string_view rest = std::string_view(format_).substr(i + 1);
+        if (rest.starts_with('%')) {
+            piece.text += '%';
+            i += 1;
+        } else if (rest.starts_with('i')) {
+            added = 1;
+            i += 1;
+        } else if (rest.starts_with("p1%d") || rest.starts_with("p2%d")) {
+            piece.parameter = rest[1] - '0';
+            piece.added = added;
+            pieces_.push_back(std::move(piece));
+            piece = Piece{};
+            i += 4;
+        } else {
+            pieces_.clear();
+            return;
+        }
+    }
+    pieces_.push_back(std::move(piece));
+    plain_ = true;
+}
+
 const std::string& CachedFormat::operator()(int first) const { return (*this)(first, 0); }
 
 const std::string& CachedFormat::operator()(int first, int second) const {
     const long key = static_cast<long>(first) * 65536 + second;
     const auto found = expanded_.find(key);
     if (found != expanded_.end()) return found->second;
-    std::string text;
-    if (!format_.empty()) {
-        if (const char* expanded = tiparm(format_.c_str(), first, second)) text = expanded;
+    return expanded_.emplace(key, expanded(first, second)).first->second;
+}
+
+std::string CachedFormat::expanded(int first, int second) const {
+    if (format_.empty()) return {};
+    if (plain_) {
+        std::string text;
+        for (const Piece& piece : pieces_) {
+            text += piece.text;
+            if (piece.parameter != 0) {
+                text += std::to_string((piece.parameter == 1 ? first : second) + piece.added);
+            }
+        }
+        return text;
     }
-    return expanded_.emplace(key, std::move(text)).first->second;
+    const char* expanded = tiparm(format_.c_str(), first, second);
+    return expanded == nullptr ? std::string() : std::string(expanded);
 }
 
 }  // namespace zukcfg::console

@@ -4,13 +4,14 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace zukcfg::console {
 
 class CachedFormat {
 public:
     CachedFormat() = default;
-    explicit CachedFormat(std::string format) : format_(std::move(format)) {}
+    explicit CachedFormat(std::string format);
 
     [[nodiscard]] bool empty() const { return format_.empty(); }
     // Empty where the terminal lacks the capability.
@@ -18,7 +19,20 @@ public:
     [[nodiscard]] const std::string& operator()(int first, int second) const;
 
 private:
+    // A format that only prints its numbers in decimal, as the cursor
+    // movements of every ANSI terminal do ("\E[%i%p1%d;%p2%dH"), is
+    // expanded here from its pieces: text, then the number (1 or 2, 0 for
+    // none) plus what %i added before it. Any other goes through tiparm.
+    struct Piece {
+        std::string text;
+        int parameter = 0;
+        int added = 0;
+    };
+    [[nodiscard]] std::string expanded(int first, int second) const;
+
     std::string format_;
+    std::vector<Piece> pieces_;
+    bool plain_ = false;
     // By the numbers; the map's nodes stay put, so what is handed out
     // stays valid.
     mutable std::unordered_map<long, std::string> expanded_;

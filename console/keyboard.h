@@ -19,7 +19,9 @@ public:
     // AH = 01h then 00h: the next keystroke if one is waiting; never waits.
     virtual std::optional<Keystroke> poll() = 0;
     // Blocks until a keystroke arrives. A front end brings its display up
-    // to date first: the program only ever waits with the screen drawn.
+    // to date before it blocks: the program only ever waits with the
+    // screen drawn. Keys that have already arrived it may hand out first,
+    // drawing once they run out.
     virtual Keystroke wait() = 0;
 };
 

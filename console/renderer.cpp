@@ -1,7 +1,7 @@
 #include "console/renderer.h"
 
 #include <algorithm>
-#include <map>
+#include <utility>
 
 #include "console/cp437.h"
 #include "console/utf8.h"
@@ -77,19 +77,26 @@ void Renderer::repaint() {
     out_.forget_state();
 }
 
-Renderer::Shown Renderer::shown_of(Cell cell,
-                                   const std::array<std::uint8_t, 16>& palette) const {
+const CellLook& Renderer::look_for(std::uint8_t attr) {
+    if (!looks_known_.test(attr)) {
+        looks_[attr] = look_of(attr, rendered_palette_, depth_);
+        looks_known_.set(attr);
+    }
+    return looks_[attr];
+}
+
+Renderer::Shown Renderer::shown_of(Cell cell) {
     const Cp437Glyph glyph = cp437_glyph(cell.ch);
-    const CellLook look = look_of(cell.attr, palette, depth_);
+    const CellLook& look = look_for(cell.attr);
     Shown shown;
     shown.pen.bold = look.bold;
     shown.pen.reverse = look.reverse;
     if (depth_ != ColourDepth::none) {
-        shown.pen.foreground = look.foreground;
-        shown.pen.background = look.background;
+        shown.pen.foreground = static_cast<std::int16_t>(look.foreground);
+        shown.pen.background = static_cast<std::int16_t>(look.background);
     }
     if (utf8_) {
-        shown.glyph = glyph.unicode;
+        shown.glyph = static_cast<char16_t>(glyph.unicode);
     } else if (!glyph.line_drawing) {
         shown.glyph = static_cast<unsigned char>(glyph.ascii);
     } else if (const char piece = line_drawing_[static_cast<unsigned char>(glyph.ascii)]) {
@@ -124,14 +131,21 @@ bool Renderer::erasable(const Shown& cell) const {
 
 void Renderer::render(const TextMode& text_mode) {
     const bool recolour = text_mode.palette() != rendered_palette_;
+    if (recolour) {
+        rendered_palette_ = text_mode.palette();
+        looks_known_.reset();
+    }
+    // A screen is mostly runs of one cell (blanks in one attribute): each
+    // run's look is worked out once.
+    std::optional<std::pair<Cell, Shown>> last;
     for (std::size_t i = 0; i < rendered_.size(); ++i) {
         const Cell& cell = text_mode.cells()[i];
         if (all_stale_ || recolour || cell != rendered_[i]) {
-            wanted_[i] = shown_of(cell, text_mode.palette());
+            if (!last || last->first != cell) last.emplace(cell, shown_of(cell));
+            wanted_[i] = last->second;
             rendered_[i] = cell;
         }
     }
-    rendered_palette_ = text_mode.palette();
 
     const bool on_page = text_mode.cursor_column() < screen_columns &&
                          text_mode.cursor_row() < screen_rows;
@@ -189,16 +203,23 @@ void Renderer::draw_rows() {
 // and takes every cell as that blank.
 void Renderer::start_afresh() {
     all_stale_ = false;
-    std::map<std::pair<int, bool>, int> blanks;
+    // The erasable blanks of each background, the default (-1) first; an
+    // erasable blank is never reversed.
+    std::array<int, 257> blanks{};
+    bool any_blank = false;
     for (const Shown& cell : wanted_) {
-        if (erasable(cell)) ++blanks[{cell.pen.background, cell.pen.reverse}];
+        if (erasable(cell)) {
+            ++blanks[static_cast<std::size_t>(cell.pen.background + 1)];
+            any_blank = true;
+        }
     }
     Shown blank{' ', Pen{}};
     Pen pen;
-    if (!blanks.empty()) {
-        const auto most = std::ranges::max_element(
-            blanks, [](const auto& a, const auto& b) { return a.second < b.second; });
-        blank.pen.foreground = blank.pen.background = most->first.first;
+    if (any_blank) {
+        // The lowest colour where two have as many.
+        const auto most = std::ranges::max_element(blanks);
+        blank.pen.foreground = blank.pen.background =
+            static_cast<std::int16_t>(most - blanks.begin() - 1);
         // Erasing in the pen of the first text on that background leaves
         // it set for the text.
         pen = blank.pen;

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -61,15 +62,20 @@ public:
 private:
     // A cell as the terminal shows it: the code point (UTF-8) or byte sent,
     // and its pen. Blanks keep only what shows of a pen.
+    // Every glyph of the code page is in Unicode's Basic Multilingual
+    // Plane, and U+FFFF is none.
     struct Shown {
-        std::uint32_t glyph = unknown_glyph;
+        char16_t glyph = unknown_glyph;
         Pen pen;
         friend bool operator==(const Shown&, const Shown&) = default;
     };
-    static constexpr std::uint32_t unknown_glyph = 0xFFFFFFFF;
+    static constexpr char16_t unknown_glyph = 0xFFFF;
     using Page = std::array<Shown, screen_columns * screen_rows>;
 
-    [[nodiscard]] Shown shown_of(Cell cell, const std::array<std::uint8_t, 16>& palette) const;
+    [[nodiscard]] Shown shown_of(Cell cell);
+    // The look of an attribute under the palette rendered, worked out once
+    // for each attribute a screen uses, not for each of its 2000 cells.
+    [[nodiscard]] const CellLook& look_for(std::uint8_t attr);
     [[nodiscard]] bool is_blank(const Shown& cell) const { return cell.glyph == ' '; }
     // The pen to draw a cell in: for a blank, the pen set now where it
     // shows the same.
@@ -110,6 +116,8 @@ private:
 
     std::array<Cell, screen_columns * screen_rows> rendered_{};
     std::array<std::uint8_t, 16> rendered_palette_{};
+    std::array<CellLook, 256> looks_{};
+    std::bitset<256> looks_known_;
     Page wanted_{};
     Page shown_{};
     bool all_stale_ = true;

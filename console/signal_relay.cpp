@@ -105,16 +105,19 @@ std::unique_ptr<SignalRelay> SignalRelay::install(int input_fd, int output_fd,
     emergency.length = 0;
     emergency.armed = 1;
     const auto install_one = [&relay](int signal_number, void (*handler)(int)) {
-        struct sigaction previous {};
-        ::sigaction(signal_number, nullptr, &previous);
-        // An ending signal the program was started with ignored (nohup, or
-        // an asynchronous command of a shell) stays ignored.
-        if (handler == on_ending_signal && previous.sa_handler == SIG_IGN) return;
         struct sigaction action {};
         action.sa_handler = handler;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;
-        ::sigaction(signal_number, &action, nullptr);
+        // Set and read back in one call (every signal is held meanwhile).
+        struct sigaction previous {};
+        ::sigaction(signal_number, &action, &previous);
+        // An ending signal the program was started with ignored (nohup, or
+        // an asynchronous command of a shell) stays ignored.
+        if (handler == on_ending_signal && previous.sa_handler == SIG_IGN) {
+            ::sigaction(signal_number, &previous, nullptr);
+            return;
+        }
         relay->previous_.emplace_back(signal_number, previous);
     };
     for (const int signal_number : ending_signals) install_one(signal_number, on_ending_signal);

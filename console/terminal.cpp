@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "console/locale_name.h"
 #include "console/owned_fd.h"
 #include "console/terminal_session.h"
 
@@ -33,6 +34,16 @@ std::chrono::milliseconds esc_delay_from_environment() {
     return std::chrono::milliseconds(milliseconds);
 }
 
+// Whether the character set of the locale is UTF-8: by the locale's name
+// where that tells, else as the C library finds it once it has loaded it.
+bool locale_is_utf8() {
+    const std::string_view name = ctype_locale_name(
+        std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
+    if (const std::optional<bool> by_name = utf8_by_name(name)) return *by_name;
+    std::setlocale(LC_CTYPE, "");
+    return std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+}
+
 }  // namespace
 
 Terminal::Terminal() = default;
@@ -51,13 +62,12 @@ std::unique_ptr<Terminal> Terminal::open(std::string& why) {
               std::strerror(errno) + ")";
         return nullptr;
     }
-    std::setlocale(LC_CTYPE, "");
     TerminalOptions options;
     options.input_fd = tty.get();
     options.output_fd = tty.get();
     options.term = term;
     options.colours_wanted = !set_and_not_empty("NO_COLOR");
-    options.utf8 = std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+    options.utf8 = locale_is_utf8();
     options.esc_delay = esc_delay_from_environment();
     return open(options, why);
 }

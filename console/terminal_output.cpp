@@ -21,6 +21,39 @@ bool is_sgr(std::string_view text) {
            std::string_view::npos;
 }
 
+// Whether every expansion of a colour format is an SGR sequence, by its
+// text: "\E[", then only digits, ';', numbers (%d), parameters, constants,
+// arithmetic and conditions, then "m". setaf and setab of the terminals
+// with colours are so, and then their sixteen colours need not be expanded
+// one by one to find it out.
+bool always_sgr(std::string_view format) {
+    if (format.size() < 3 || !format.starts_with("\x1b[") || !format.ends_with('m')) {
+        return false;
+    }
+    const std::string_view between = format.substr(2, format.size() - 3);
+    for (std::size_t i = 0; i < between.size(); ++i) {
+        const char ch = between[i];
+        if (ch != '%') {
+            if ((ch < '0' || ch > '9') && ch != ';') return false;
+            continue;
+        }
+        if (++i == between.size()) return false;
+        const char directive = between[i];
+        if (directive == 'p' || directive == 'P' || directive == 'g') {
+            ++i;  // the parameter's or the variable's name
+        } else if (directive == '\'') {
+            i += 2;  // a character constant
+        } else if (directive == '{') {
+            i = between.find('}', i);  // a number constant
+            if (i == std::string_view::npos) return false;
+        } else if (std::string_view("d+-*/m&|^=<>AO!~il?te;").find(directive) ==
+                   std::string_view::npos) {
+            return false;  // %c, %s, %%, a width or a flag: other text
+        }
+    }
+    return true;
+}
+
 std::string without(std::string text, const std::string& part) {
     if (part.empty()) return text;
     const std::size_t at = text.find(part);
@@ -83,15 +116,17 @@ TerminalOutput::TerminalOutput(const TerminalCapabilities& terminal)
       back_colour_erase_(terminal.back_colour_erase),
       last_cell_scrolls_(terminal.automatic_margins && !terminal.delayed_wrap) {
     const std::string plain_off = without(attributes_off_, line_drawing_off_);
-    ansi_attributes_ = (plain_off == "\x1b[m" || plain_off == "\x1b[0m") &&
-                       bold_ == "\x1b[1m" && reverse_ == "\x1b[7m";
-    for (int colour = 0; colour < 16 && ansi_attributes_; ++colour) {
-        for (const CachedFormat* format : {&foreground_, &background_}) {
-            if (!format->empty() && !is_sgr(expand(*format, colour))) {
-                ansi_attributes_ = false;
-            }
+    const auto sgr_in_every_colour = [](const std::string& format, const CachedFormat& colours) {
+        if (format.empty() || always_sgr(format)) return true;
+        for (int colour = 0; colour < 16; ++colour) {
+            if (!is_sgr(expand(colours, colour))) return false;
         }
-    }
+        return true;
+    };
+    ansi_attributes_ = (plain_off == "\x1b[m" || plain_off == "\x1b[0m") &&
+                       bold_ == "\x1b[1m" && reverse_ == "\x1b[7m" &&
+                       sgr_in_every_colour(terminal.foreground_colour, foreground_) &&
+                       sgr_in_every_colour(terminal.background_colour, background_);
 }
 
 void TerminalOutput::set_size(int columns, int rows) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,10 +17,11 @@
 
 namespace zukcfg::console {
 
-// How text is drawn: colours -1 for the terminal's default.
+// How text is drawn: colours -1 for the terminal's default. Small, for the
+// renderer keeps one with each cell of the screen twice over.
 struct Pen {
-    int foreground = -1;
-    int background = -1;
+    std::int16_t foreground = -1;
+    std::int16_t background = -1;
     bool bold = false;
     bool reverse = false;
     // The alternate character set (line drawing outside UTF-8).

@@ -118,12 +118,19 @@ std::optional<Keystroke> TerminalSession::poll() {
 Keystroke TerminalSession::wait(const TextMode& text_mode) {
     needs_showing_ = true;
     for (;;) {
-        if (needs_showing_) show(text_mode);
+        // Type-ahead, as curses checks for it: while more input has
+        // already arrived, its keys are handed out undrawn, and the screen
+        // is brought up to date once when the input runs dry. A burst of
+        // keys (a paste, keys held down over a slow link) costs one frame,
+        // not one each; a key typed alone is drawn at once.
+        while (keys_.empty() && pump(false)) {
+        }
         if (!keys_.empty()) {
             const Keystroke key = keys_.front();
             keys_.pop_front();
             return key;
         }
+        if (needs_showing_) show(text_mode);
         pump(true);
     }
 }
@@ -142,7 +149,7 @@ void TerminalSession::write_out(const std::string& bytes) const {
     write_all(output_.get(), bytes.data(), bytes.size());
 }
 
-void TerminalSession::pump(bool block) {
+bool TerminalSession::pump(bool block) {
     std::array<pollfd, 2> watched = {{{input_.get(), POLLIN, 0},
                                       {relay_->wake_fd(), POLLIN, 0}}};
     const int timeout = block ? poll_timeout(decoder_.deadline()) : 0;
@@ -156,6 +163,7 @@ void TerminalSession::pump(bool block) {
         if ((watched[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) read_terminal();
     }
     take_decoded_input();
+    return ready > 0;
 }
 
 void TerminalSession::read_terminal() {

@@ -37,8 +37,8 @@ private:
     explicit TerminalSession(Parts parts);
 
     // One round of waiting (or, not blocking, of looking) for input and
-    // signals.
-    void pump(bool block);
+    // signals; whether any was there.
+    bool pump(bool block);
     void read_terminal();
     void take_decoded_input();
     void act_on_signal(int signal_number);

@@ -38,6 +38,11 @@ add_custom_target(debian_docs ALL DEPENDS ${debian_docs}/copyright ${debian_docs
 install(FILES ${debian_docs}/copyright ${debian_docs}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/examples/DEMO.CNF DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
+# Programs linked statically say to lintian that it is meant.
+if(ZUKCFG_LINKS_STATICALLY)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/zukcfg.lintian-overrides
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME zukcfg)
+endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zukcfg)
@@ -59,13 +64,13 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-# The libraries the programs link, with their versions, from
-# dpkg-shlibdeps; listed by name where it is missing (zukcfg has the C++
-# runtime linked in, zukcnf loads it).
+# The libraries the programs load, with their versions, from
+# dpkg-shlibdeps; listed by name where it is missing (linked statically
+# they load none; else both have the C++ runtime linked in).
 find_program(DPKG_SHLIBDEPS_PROGRAM dpkg-shlibdeps)
 if(DPKG_SHLIBDEPS_PROGRAM)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-else()
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libgcc-s1, libstdc++6, libtinfo6")
+elseif(NOT ZUKCFG_LINKS_STATICALLY)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libtinfo6")
 endif()
 include(CPack)

@@ -130,6 +130,21 @@ TEST(Renderer, WithoutBceBlanksInColourAreWrittenNeverErased) {
     }
 }
 
+// Colours in one SGR sequence with the attributes only where each colour's
+// sequence is an SGR one: the colon form of the extended colours is not, so
+// its sequences go out whole, after sgr0.
+TEST(Renderer, ColoursAreCombinedOnlyWhereTheirSequencesAreSgr) {
+    TerminalCapabilities colons = entry_of("xterm-256color");
+    colons.foreground_colour = "\x1b[38:5:%p1%dm";
+    colons.background_colour = "\x1b[48:5:%p1%dm";
+    Drawn combined(entry_of("xterm-256color"));
+    Drawn apart(colons);
+    const std::string together = combined.render(sample_screen());
+    const std::string separate = apart.render(sample_screen());
+    EXPECT_TRUE(together.starts_with("\x1b[;37;40m\x1b[H")) << together;
+    EXPECT_TRUE(separate.starts_with("\x1b(B\x1b[m\x1b[38:5:7m\x1b[48:5:0m\x1b[H")) << separate;
+}
+
 struct Step {
     Type setup;
     std::string bytes;

@@ -395,9 +395,8 @@ TEST_F(TerminalRendering, CtrlLDrawsEverythingAnew) {
     auto terminal = open_terminal();
     put_text(terminal->text_mode(), 0, 0, "File: A.CNF");
     render(*terminal);
-    pty->type("\x0c" "x");
-    EXPECT_EQ(terminal->wait(), (Keystroke{'x', scan_code_of_char('x')}));
-    const std::string output = pty->output();
+    pty->type("\x0c");
+    const std::string output = render(*terminal);
     EXPECT_NE(output.find("\x1b[2J"), std::string::npos);
     EXPECT_NE(text_without_sequences(output).find("File: A.CNF"), std::string::npos);
 }
@@ -435,8 +434,9 @@ TEST_F(TerminalRendering, ASmallTerminalShowsANoticeAndDropsKeysUntilItGrows) {
     pty->type("b");
     waiting.join();
     EXPECT_EQ(received.ascii, 'b');
+    // Drawn at the next wait, once no input is there.
     VtermScreen grown(25, 80);
-    grown.feed(pty->output());
+    grown.feed(render(*terminal));
     EXPECT_EQ(grown.row_text(0).substr(0, 11), "File: A.CNF");
 }
 

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
+
+#include "console/cached_format.h"
+#include "console/curses_api.h"
 
 namespace zukcfg::console {
 namespace {
@@ -76,6 +80,32 @@ TEST(Terminfo, KeysIncludeTheXtermExtensions) {
     EXPECT_TRUE(has("\x1b[Z", NamedKey::back_tab, no_modifiers));
     EXPECT_FALSE(xterm->backspace_is_ctrl_h);
     EXPECT_TRUE(read_terminfo("vt220")->backspace_is_ctrl_h);
+}
+
+// The formats expanded without tiparm (those with only %%, %i, %p1%d and
+// %p2%d) come out as tiparm makes them; the others go through it.
+TEST(Terminfo, FormatsExpandAsTiparmExpandsThem) {
+    const char* const formats[] = {
+        "\x1b[%i%p1%d;%p2%dH",  // cup
+        "\x1b[%p1%dG",
+        "\x1b[%i%p1%dd",
+        "\x1b[%p1%d q",
+        "%p2%d;%p1%d",
+        "%p1%d%i;%p2%d",  // %i after the first number
+        "%i%i%p1%d",
+        "100%%%p1%d",
+        "\x1b[C",
+        "\x1b[%?%p1%{8}%<%t3%p1%d%e%p1%{16}%<%t9%p1%{8}%-%d%e38;5;%p1%d%;m",  // setaf
+        "\x1bY%p1%' '%+%c%p2%' '%+%c",                                        // vt52 cup
+        "\x1b[%p1%3d",
+    };
+    for (const char* format : formats) {
+        const CachedFormat cached{std::string(format)};
+        for (const auto& [first, second] : {std::pair{0, 0}, {4, 79}, {24, 9}, {255, 1}}) {
+            EXPECT_EQ(cached(first, second), std::string(tiparm(format, first, second)))
+                << format << " with " << first << ", " << second;
+        }
+    }
 }
 
 }  // namespace

@@ -17,7 +17,14 @@ fail() {
 }
 
 (cd "$prefix" && find . -type f -o -type l) | sed 's|^\./||' | LC_ALL=C sort >"$work/found"
-if ! diff -u --label expected --label installed "$here/installed_files.txt" "$work/found" >&2; then
+# Programs linked statically come with their lintian overrides; linked
+# dynamically (-DZUKCFG_STATIC=OFF, or under the sanitizers), without.
+case $(ldd "$prefix/bin/zukcfg" 2>&1) in
+    *"statically linked"* | *"not a dynamic executable"*)
+        cp "$here/installed_files.txt" "$work/expected" ;;
+    *) grep -vx 'share/lintian/overrides/zukcfg' "$here/installed_files.txt" >"$work/expected" ;;
+esac
+if ! diff -u --label expected --label installed "$work/expected" "$work/found" >&2; then
     fail "the files installed are not those of installed_files.txt"
 fi
 

@@ -89,15 +89,15 @@ diff -u --label installed_files.txt --label "the package" "$here/installed_files
     fail "the package's files are not those of installed_files.txt"
 
 # Depends names exactly the packages of the libraries the programs load,
-# each with the version dpkg-shlibdeps found (zukcfg has the C++ runtime
-# linked in, zukcnf loads it).
+# each with the version dpkg-shlibdeps found (none where both programs are
+# linked statically, as they are by default).
 dpkg-deb -x "$deb" "$work/unpacked"
 for program in zukcfg zukcnf; do
     ldd "$work/unpacked/usr/bin/$program" | awk '$2 == "=>" { print $3 }'
 done | while read -r library; do
     dpkg -S "$library" 2>/dev/null || dpkg -S "$(readlink -f "$library")"
 done | sed 's/[:,].*//' | LC_ALL=C sort -u >"$work/needed"
-field Depends | tr ',' '\n' | sed 's/^ *//' >"$work/depends"
+field Depends | tr ',' '\n' | sed 's/^ *//; /^$/d' >"$work/depends"
 grep -v ' (>= [^)]*)$' "$work/depends" && fail "a dependency without the version dpkg-shlibdeps finds"
 sed 's/ .*//' "$work/depends" | LC_ALL=C sort -u >"$work/depended"
 diff -u --label "libraries loaded" --label Depends "$work/needed" "$work/depended" >&2 ||

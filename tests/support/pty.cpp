@@ -3,9 +3,11 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <stdexcept>
 
 namespace zukcfg::testing {
@@ -71,6 +73,20 @@ void Pty::drain() {
 }
 
 void Pty::type(std::string_view bytes) const { write_all(master_, bytes); }
+
+void Pty::type_once_waiting(std::string_view bytes, pid_t waiter) const {
+    // /proc/self/task/TID/syscall names the call a thread is blocked in
+    // ("running" while it runs); a poll that does not wait never blocks.
+    const std::string path = "/proc/self/task/" + std::to_string(waiter) + "/syscall";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::ifstream state(path);
+        long call = -1;
+        if (state >> call && (call == SYS_poll || call == SYS_ppoll)) break;
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    write_all(master_, bytes);
+}
 
 bool Pty::typed_bytes_arrived() const {
     pollfd watched{slave_, POLLIN, 0};

@@ -3,6 +3,8 @@
 // and reads everything the front end wrote.
 #pragma once
 
+#include <sys/types.h>
+
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -23,6 +25,10 @@ public:
 
     // As if typed: the bytes arrive on the slave side.
     void type(std::string_view bytes) const;
+    // The same, once thread `waiter` of this process sleeps in poll: the
+    // front end does so only with its screen drawn, for it hands keys that
+    // have arrived before out undrawn.
+    void type_once_waiting(std::string_view bytes, pid_t waiter) const;
     // Waits until typed bytes can be read on the slave side.
     [[nodiscard]] bool typed_bytes_arrived() const;
     void resize(int rows, int columns) const;

@@ -1,6 +1,9 @@
 #include "support/terminal_fixture.h"
 
+#include <unistd.h>
+
 #include <clocale>
+#include <thread>
 
 namespace zukcfg::testing {
 
@@ -60,8 +63,9 @@ void TerminalOnPty::reopen_pty(int rows, int columns) {
 }
 
 std::string TerminalOnPty::render(console::Terminal& terminal) {
-    pty->type("\x02");
+    std::thread typist([this, waiter = ::gettid()] { pty->type_once_waiting("\x02", waiter); });
     const console::Keystroke key = terminal.wait();
+    typist.join();
     EXPECT_EQ(key.ascii, 2);
     std::string output = pty->output();
     vt->feed(output);

@@ -35,8 +35,9 @@ protected:
     // Sets the locale for the character set asked for, as the program does
     // before it opens the terminal.
     std::unique_ptr<console::Terminal> open_terminal(const TerminalSetup& setup = {});
-    // Lets the terminal render (it does so on every wait) by typing a key
-    // for it; what it sent, also played onto vt.
+    // Lets the terminal render (it does so when it waits with no input
+    // there) by typing a key for it once it waits; what it sent, also
+    // played onto vt.
     std::string render(console::Terminal& terminal);
     void reopen_pty(int rows, int columns);
 
