@@ -396,6 +396,10 @@ TEST_F(TerminalRendering, CtrlLDrawsEverythingAnew) {
     put_text(terminal->text_mode(), 0, 0, "File: A.CNF");
     render(*terminal);
     pty->type("\x0c");
+    // Arrived before the wait starts: typed together with the key that
+    // ends the render, the repaint would wait for the next key, as any
+    // key typed ahead does.
+    ASSERT_TRUE(pty->typed_bytes_arrived());
     const std::string output = render(*terminal);
     EXPECT_NE(output.find("\x1b[2J"), std::string::npos);
     EXPECT_NE(text_without_sequences(output).find("File: A.CNF"), std::string::npos);
