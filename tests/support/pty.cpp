@@ -9,6 +9,7 @@
 #include <chrono>
 #include <fstream>
 #include <stdexcept>
+#include <string>
 
 namespace zukcfg::testing {
 namespace {
@@ -75,14 +76,22 @@ void Pty::drain() {
 void Pty::type(std::string_view bytes) const { write_all(master_, bytes); }
 
 void Pty::type_once_waiting(std::string_view bytes, pid_t waiter) const {
-    // /proc/self/task/TID/syscall names the call a thread is blocked in
-    // ("running" while it runs); a poll that does not wait never blocks.
+    // /proc/self/task/TID/syscall names the call a thread sleeps in, with
+    // its arguments in hex ("running" while it runs). A poll that does not
+    // wait (timeout 0, the third argument) can still sleep a moment on the
+    // terminal's locks: it is not the wait for a key.
     const std::string path = "/proc/self/task/" + std::to_string(waiter) + "/syscall";
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::chrono::steady_clock::now() < deadline) {
         std::ifstream state(path);
         long call = -1;
-        if (state >> call && (call == SYS_poll || call == SYS_ppoll)) break;
+        std::string fds;
+        std::string count;
+        std::string timeout;
+        if (state >> call >> fds >> count >> timeout) {
+            if (call == SYS_poll && timeout != "0x0") break;
+            if (call == SYS_ppoll) break;
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
     write_all(master_, bytes);
