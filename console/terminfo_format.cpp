@@ -1,5 +1,6 @@
 #include "console/terminfo_format.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <optional>

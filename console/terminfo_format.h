@@ -6,11 +6,13 @@
 // logical operators, comparisons, %i and the %? %t %e %; conditions.
 //
 // Every parameter is a number, so %s prints an empty string and %l gives 0.
-// Anything malformed is passed over: an unknown %x prints nothing, a pop
+// A format without %p is no termcap format here: its %d pops from the
+// empty stack. Anything malformed is passed over: an unknown %x prints
+// nothing (%p, %P and %g take the byte after them whatever it is), a pop
 // from the empty stack gives 0, a push onto the full one is dropped, a
-// division by zero gives 0, and the output stops at output_limit bytes.
-// %c of 0 sends 0200, as terminals have always been sent, since a NUL
-// would end the string.
+// division by zero gives 0, and the output stops at format_output_limit
+// bytes. %c of 0 sends 0200, as terminals have always been sent it, since
+// a NUL would end the string.
 #pragma once
 
 #include <array>
