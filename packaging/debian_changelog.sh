@@ -15,10 +15,12 @@ while read -r _ version _ date; do
         $0 == heading { inside = 1; next }
         inside && /^## / { exit }
         !inside { next }
-        /^### / { sub(/^### /, ""); printf "\n  [ %s ]\n", $0; item = 0; next }
+        # A blank line before a part, but none where the entry begins with one.
+        /^### / { sub(/^### /, ""); printf (said ? "\n  [ %s ]\n" : "  [ %s ]\n"), $0
+                  item = 0; said = 1; next }
         /^$/ { item = 0; next }
-        /^- / { sub(/^- /, ""); printf "  * %s\n", $0; item = 1; next }
-        { sub(/^ +/, ""); printf (item ? "    %s\n" : "  * %s\n"), $0; item = 1 }
+        /^- / { sub(/^- /, ""); printf "  * %s\n", $0; item = 1; said = 1; next }
+        { sub(/^ +/, ""); printf (item ? "    %s\n" : "  * %s\n"), $0; item = 1; said = 1 }
     ' "$changelog"
     # The release date at noon UTC, as the Debian changelog dates entries.
     printf '\n -- %s  %s\n\n' "$maintainer" "$(LC_ALL=C date -u -R -d "$date 12:00")"
