@@ -1,11 +1,11 @@
 #include "console/cached_format.h"
 
-#include "console/curses_api.h"
+#include "console/terminfo_format.h"
 
 namespace zukcfg::console {
 
 CachedFormat::CachedFormat(std::string format) : format_(std::move(format)) {
-    // Only %%, %i and %p1%d or %p2%d: what tiparm does with them is plain.
+    // Only %%, %i and %p1%d or %p2%d: what the language does with them is plain.
     Piece piece;
     int added = 0;
     for (std::size_t i = 0; i < format_.size(); ++i) {
@@ -56,8 +56,7 @@ std::string CachedFormat::expanded(int first, int second) const {
         }
         return text;
     }
-    const char* expanded = tiparm(format_.c_str(), first, second);
-    return expanded == nullptr ? std::string() : std::string(expanded);
+    return expand_format(format_, {first, second});
 }
 
 }  // namespace zukcfg::console

@@ -1,5 +1,5 @@
 // A terminfo capability with numbers (cup, hpa, setaf...), each expansion
-// made once and kept: tiparm interprets the format anew every time.
+// made once and kept: the format is interpreted only once per number.
 #pragma once
 
 #include <string>
@@ -22,7 +22,8 @@ private:
     // A format that only prints its numbers in decimal, as the cursor
     // movements of every ANSI terminal do ("\E[%i%p1%d;%p2%dH"), is
     // expanded here from its pieces: text, then the number (1 or 2, 0 for
-    // none) plus what %i added before it. Any other goes through tiparm.
+    // none) plus what %i added before it. Any other goes through
+    // expand_format (terminfo_format.h).
     struct Piece {
         std::string text;
         int parameter = 0;

@@ -2,34 +2,20 @@
 
 #include <utility>
 
-#include "console/curses_api.h"
+#include "console/terminfo_database.h"
+#include "console/terminfo_file.h"
 
 namespace zukcfg::console {
 namespace {
 
-// tigetstr answers nullptr for a missing string and (char*)-1 for a name
-// that is no string capability.
-const char* raw_string(const char* capability) {
-    const char* value = tigetstr(capability);
-    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return nullptr;
-    return value;
-}
-
-// Ready to write or to expand: padding taken out; empty where missing.
-std::string string_of(const char* capability) {
-    const char* value = raw_string(capability);
-    return value == nullptr ? std::string() : without_padding(value);
-}
-
-bool flag_of(const char* capability) { return tigetflag(capability) > 0; }
-
-// -1 (missing) and -2 (no number capability) as 0.
-int number_of(const char* capability) {
-    const int value = tigetnum(capability);
-    return value > 0 ? value : 0;
-}
-
-TerminalCapabilities current_capabilities() {
+TerminalCapabilities capabilities_of(const TerminfoFile& file) {
+    // Ready to write or to expand: padding taken out; empty where missing.
+    const auto string_of = [&file](std::string_view name) {
+        const std::optional<std::string_view> value = file.string(name);
+        return value ? without_padding(*value) : std::string();
+    };
+    const auto flag_of = [&file](std::string_view name) { return file.flag(name); };
+    const auto number_of = [&file](std::string_view name) { return file.number(name).value_or(0); };
     TerminalCapabilities terminal;
     terminal.move_cursor = string_of("cup");
     terminal.move_to_column = string_of("hpa");
@@ -77,26 +63,24 @@ TerminalCapabilities current_capabilities() {
 
 }  // namespace
 
-TerminfoEntry current_terminfo_entry() {
+// The entry's own size, whatever LINES and COLUMNS say: the environment
+// is never asked.
+std::optional<TerminfoEntry> read_terminfo(const std::string& term) {
+    const std::optional<TerminfoFile> file = find_terminfo_file(term);
+    if (!file) return std::nullopt;
     TerminfoEntry entry;
-    entry.capabilities = current_capabilities();
+    entry.capabilities = capabilities_of(*file);
     for (const TerminfoKeyName& name : terminfo_key_names) {
-        const std::string capability(name.capability);
-        if (const char* value = raw_string(capability.c_str())) {
-            entry.keys.push_back({value, name.key, name.held});
+        if (const std::optional<std::string_view> value = file->string(name.capability)) {
+            entry.keys.push_back({std::string(*value), name.key, name.held});
         }
     }
-    const auto is = [](const char* capability, std::string_view wanted) {
-        const char* value = raw_string(capability);
-        return value != nullptr && std::string_view(value) == wanted;
-    };
-    entry.backspace_is_ctrl_h = is("kbs", "\x08");
-    entry.shift_f1_sends_f11 = is("kf13", "\x1b[25~");
+    entry.backspace_is_ctrl_h = file->string("kbs") == "\x08";
+    entry.shift_f1_sends_f11 = file->string("kf13") == "\x1b[25~";
     return entry;
 }
 
-DecoderSetup decoder_setup_of(TerminfoEntry entry, bool utf8,
-                              std::chrono::milliseconds esc_delay) {
+DecoderSetup decoder_setup_of(TerminfoEntry entry, bool utf8, std::chrono::milliseconds esc_delay) {
     DecoderSetup setup;
     setup.terminfo_keys = std::move(entry.keys);
     setup.backspace_is_ctrl_h = entry.backspace_is_ctrl_h;
@@ -112,12 +96,11 @@ std::string without_padding(std::string_view text) {
     while (i < text.size()) {
         if (text.substr(i, 2) == "$<") {
             const std::size_t close = text.find('>', i + 2);
-            const std::string_view delay =
-                close == std::string_view::npos ? std::string_view()
-                                                : text.substr(i + 2, close - i - 2);
-            const bool is_delay =
-                !delay.empty() &&
-                delay.find_first_not_of("0123456789.*/") == std::string_view::npos;
+            const std::string_view delay = close == std::string_view::npos
+                                               ? std::string_view()
+                                               : text.substr(i + 2, close - i - 2);
+            const bool is_delay = !delay.empty() && delay.find_first_not_of("0123456789.*/") ==
+                                                        std::string_view::npos;
             if (is_delay) {
                 i = close + 1;
                 continue;

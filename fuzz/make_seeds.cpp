@@ -8,7 +8,9 @@
 //                       walks that type into fields;
 //   DIR/json_import/    the export of every start record, forms by hand;
 //   DIR/zukcnf_set/     assignments of every kind, on the start records;
-//   DIR/key_decoder/    what terminals send, at the times they send it.
+//   DIR/key_decoder/    what terminals send, at the times they send it;
+//   DIR/terminfo/       compiled entries of the machine's database, and
+//                       formats of the parameter language.
 // Every walk is also run once here, under the harness's checks, and must
 // get through to the menu's end: a walk that stalls is a poor seed.
 // Usage: make_seeds DIR
@@ -210,6 +212,26 @@ void write_decoder_seeds(const std::filesystem::path& dir) {
     write("no_keys_in_the_entry", 7, false, xterm_keys);
 }
 
+// A few entries of both layouts, where the machine has them, and formats
+// that use the whole language.
+void write_terminfo_seeds(const std::filesystem::path& dir) {
+    SeedWriter seeds(dir);
+    for (const char* term : {"x/xterm-256color", "l/linux", "v/vt220", "s/screen.xterm-256color",
+                             "d/dumb"}) {
+        for (const char* top : {"/usr/share/terminfo/", "/lib/terminfo/"}) {
+            const std::filesystem::path path = std::string(top) + term;
+            if (std::filesystem::is_regular_file(path)) {
+                seeds.write(path.filename().string(), testing::read_file(path));
+                break;
+            }
+        }
+    }
+    seeds.write("setaf", bytes_of("\x1b[%?%p1%{8}%<%t3%p1%d%e%p1%{16}%<%t9%p1%{8}%-%d%e38;5;%p1%d%;m"));
+    seeds.write("vt52_cup", bytes_of("\x1bY%p1%' '%+%c%p2%' '%+%c"));
+    seeds.write("operators", bytes_of("%p1%p2%*%p2%/%p1%m%Pa%ga%~%!%{12}%&%{3}%|%{5}%^%:-8.3x%p9%#o"
+                                      "%p1%p2%A%p1%p2%O%=%p1%>%p2%<%PZ%gZ%l%10s%i%p1%03X%%"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -223,5 +245,6 @@ int main(int argc, char** argv) {
     const bool json_ok = write_json_seeds(dir / "json_import");
     const bool set_ok = write_set_seeds(dir / "zukcnf_set");
     write_decoder_seeds(dir / "key_decoder");
+    write_terminfo_seeds(dir / "terminfo");
     return settings_ok && keys_ok && json_ok && set_ok ? 0 : 1;
 }

@@ -2,9 +2,6 @@
 // number 0..255. Printable characters keep their ASCII value, keys without
 // one get 113 + their scan code, and Enter, Backspace, Tab and Esc get
 // codes that cannot be confused with Ctrl-M, Ctrl-H, Ctrl-I and Ctrl-[.
-//
-// The KEY_ names clash with the macros of curses.h: only the terminal front
-// end includes that, and it never includes this.
 #pragma once
 
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "console/cached_format.h"
-#include "console/curses_api.h"
+#include "support/terminfo_oracle.h"
 
 namespace zukcfg::console {
 namespace {
@@ -82,8 +82,9 @@ TEST(Terminfo, KeysIncludeTheXtermExtensions) {
     EXPECT_TRUE(read_terminfo("vt220")->backspace_is_ctrl_h);
 }
 
-// The formats expanded without tiparm (those with only %%, %i, %p1%d and
-// %p2%d) come out as tiparm makes them; the others go through it.
+// The formats expanded from their pieces (those with only %%, %i, %p1%d
+// and %p2%d) and the others come out as tiparm makes them, the language's
+// every operator included.
 TEST(Terminfo, FormatsExpandAsTiparmExpandsThem) {
     const char* const formats[] = {
         "\x1b[%i%p1%d;%p2%dH",  // cup
@@ -98,11 +99,22 @@ TEST(Terminfo, FormatsExpandAsTiparmExpandsThem) {
         "\x1b[%?%p1%{8}%<%t3%p1%d%e%p1%{16}%<%t9%p1%{8}%-%d%e38;5;%p1%d%;m",  // setaf
         "\x1bY%p1%' '%+%c%p2%' '%+%c",                                        // vt52 cup
         "\x1b[%p1%3d",
+        "%p1%c%p2%c",  // 0 as 0200
+        "%p1%o|%p2%x|%p2%X|%p1%#o|%p2%#x|%p2%#X|%p1%:-4d|%p2%5.3d|%p1%03d|%p2% d|%p1%.0d",
+        "%p1%p2%*%d %p2%p1%/%d %p2%p1%m%d %p1%p2%-%d",
+        "%p1%p2%&%d %p1%p2%|%d %p1%p2%^%d %p1%~%d %p1%!%d %p2%!%d",
+        "%p1%p2%=%d%p1%p2%>%d%p1%p2%<%d%p1%p2%A%d%p1%p2%O%d%{0}%p2%A%d",
+        "%p1%Pa%p2%Pz%ga%gz%+%d%'A'%c%{65}%c%{1234}%d",
+        "%?%p1%{4}%>%t>4%e%p1%{0}%=%tzero%e%?%p2%t(%p2%d)%;small%;!",
+        "%?%p1%t%?%p2%{9}%=%tnine%enot%;%e%?%p2%tno%;%;",
+        "%p1%d%%d%e%;%?%tend%;",  // stray %e and %t; nothing on the stack
+        "%p9%d%p3%d%Q%pa%d",      // parameters not given, unknown codes
     };
     for (const char* format : formats) {
         const CachedFormat cached{std::string(format)};
         for (const auto& [first, second] : {std::pair{0, 0}, {4, 79}, {24, 9}, {255, 1}}) {
-            EXPECT_EQ(cached(first, second), std::string(tiparm(format, first, second)))
+            EXPECT_EQ(cached(first, second),
+                      testing::oracle::expanded(format, {first, second, 0, 0, 0, 0, 0, 0, 0}))
                 << format << " with " << first << ", " << second;
         }
     }

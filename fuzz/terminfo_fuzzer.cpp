@@ -1,0 +1,51 @@
+// Fuzz target: any bytes as a compiled terminfo entry, and as a format of
+// the parameter language. An entry that is taken has its capabilities
+// read and every format among them expanded; no expansion is longer than
+// the limit.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "console/terminfo.h"
+#include "console/terminfo_file.h"
+#include "console/terminfo_format.h"
+#include "fuzz/require.h"
+
+namespace {
+
+using namespace zukcfg;
+
+void expand_checked(std::string_view format) {
+    constexpr console::FormatParameters parameter_sets[] = {
+        {0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {24, 79, 1, 0, 1, 0, 1, 0, 1},
+        {-2147483647 - 1, -1, 2147483647, 7, 8, 9, 10, 11, 12},
+    };
+    for (const console::FormatParameters& parameters : parameter_sets) {
+        fuzz::require(
+            console::expand_format(format, parameters).size() <= console::format_output_limit,
+            "an expansion longer than the limit");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    expand_checked(bytes);
+    const std::optional<console::TerminfoFile> file = console::TerminfoFile::parse(bytes);
+    if (!file) return 0;
+    for (const char* name : {"cup", "setaf", "setab", "hpa", "vpa", "cuf", "ech", "Ss", "Se"}) {
+        if (const auto format = file->string(name)) expand_checked(*format);
+    }
+    for (const console::TerminfoKeyName& key : console::terminfo_key_names) {
+        if (const auto sequence = file->string(key.capability)) {
+            fuzz::require(sequence->find('\0') == std::string_view::npos, "a NUL in a string");
+        }
+    }
+    (void)file->flag("am");
+    (void)file->flag("XT");
+    (void)file->number("colors");
+    (void)file->number("U8");
+    return 0;
+}
