@@ -219,8 +219,13 @@ KeyDecoder::Step KeyDecoder::decode_escape(Bytes burst, bool timed_out) const {
 // ESC and the byte after it, which is no ESC: Alt with a character, which
 // gives the Alt keystroke where the PC keyboard has one and nothing where
 // it has not; before a control byte or a broken character, Esc.
+// Alt-Backspace (ESC and a byte that is Backspace) is no key, as in the
+// browser: taken for Esc, it would leave the field being edited.
 KeyDecoder::Step KeyDecoder::decode_alt_character(Bytes burst, bool timed_out) const {
     const std::uint8_t second = burst[1];
+    if (second == 0x7F || (second == 0x08 && setup_.backspace_is_ctrl_h)) {
+        return {2, std::nullopt, false};
+    }
     if (second >= 0x20 && second < 0x7F) {
         const auto alt = alt_keystroke_of_char(second);
         return {2, alt ? std::optional(key_input(*alt)) : std::nullopt, false};

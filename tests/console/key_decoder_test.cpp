@@ -421,9 +421,22 @@ const SplitCase alt_characters[] = {
     {"Esc, then e acute typed as a second press", "\x1b", 30ms, "\xc3\xa9",
      {esc, key(0x82, 0)}},
     {"Esc before a broken character", "\x1b\xc3" "a", 0ms, "", {esc, key('a', 30)}},
+    {"Alt-Backspace", "\x1b\x7f", 0ms, "", {}},
+    {"Esc, then Backspace typed as a second press", "\x1b", 25ms, "\x7f",
+     {esc, key(8, 14)}},
+    {"Esc before Ctrl-H, where Backspace is DEL", "\x1b\x08", 0ms, "", {esc, key(8, 35)}},
 };
 
 INSTANTIATE_TEST_SUITE_P(AltCharacters, SplitReads, ::testing::ValuesIn(alt_characters));
+
+// Where the terminal's Backspace is Ctrl-H (the vt220), ESC Ctrl-H is
+// Alt-Backspace.
+TEST(AltByEsc, AltBackspaceIsNoKeyWhereBackspaceIsCtrlH) {
+    DecoderSetup setup;
+    setup.backspace_is_ctrl_h = true;
+    EXPECT_EQ(decode(setup, "\x1b\x08x"), std::vector{key('x', 45)});
+    EXPECT_EQ(decode(setup, "\x1b\x7fx"), std::vector{key('x', 45)});
+}
 
 // The bytes' arrival times decide, not when the decoder is asked.
 TEST(AltByEsc, ArrivalTimesDecideHowEverLateTheDecoderIsAsked) {

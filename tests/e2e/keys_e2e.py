@@ -115,6 +115,17 @@ def main():
             failures.append(f"Esc, then 4 arrived as: {previous!r}, {rows[10]!r}")
         else:
             print(f"ok   {term:16} {'Esc, then 4 a press later: two keys':32}")
+        # Alt-Backspace is no key: the key after it is the next to arrive.
+        pane.send("M-BSpace")
+        pane.send("a")
+        rows = pane.wait_for(
+            lambda rows: (last_key(rows) or (0,))[0] >= count + 3 and drawn_in_full(rows),
+            "Alt-Backspace, then a")
+        number, _, _, got = last_key(rows)
+        if number != count + 3 or got != ord("a"):
+            failures.append(f"Alt-Backspace, then a arrived as: {rows[12]!r}, {rows[10]!r}")
+        else:
+            print(f"ok   {term:16} {'Alt-Backspace: no key':32}")
         pane.send("Q", "Q")
         pane.wait_for(lambda rows: pane.pane_dead(), "keyecho's exit on QQ")
 
