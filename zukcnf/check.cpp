@@ -1,5 +1,6 @@
 // check: per file, whether zukcfg would load it, and every value in it
 // the screens could not take as it is.
+#include <algorithm>
 #include <ostream>
 
 #include "record/visible_name.h"
@@ -10,6 +11,12 @@
 namespace zukcfg::zukcnf {
 
 int check_command(Io& io, const std::vector<std::string>& files) {
+    // Read a second time, standard input would be empty: "not a settings
+    // file", about a file that may well be one.
+    if (std::count(files.begin(), files.end(), standard_stream) > 1) {
+        io.err << "zukcnf: check: standard input (-) can be read only once\n";
+        return exit_usage;
+    }
     int status = exit_ok;
     for (const std::string& file : files) {
         std::string why;

@@ -72,6 +72,7 @@ TEST_F(CommandLine, UsageErrorsAreOneLineEachThatBeginsWithTheProgramsName) {
         {{"names", "x"}, "names: one operand too many: \"x\" (usage: zukcnf names [--json])"},
         {{"set", "a.cnf", "printer_port"}, "set: \"printer_port\" is not NAME=VALUE"},
         {{"diff", "-", "-"}, "diff: only one of the files can be standard input (-)"},
+        {{"check", "a.cnf", "-", "b.cnf", "-"}, "check: standard input (-) can be read only once"},
         {{"completion", "tcsh"},
          "completion: there is no completion for \"tcsh\"; the shells are bash, zsh and fish"},
     };
