@@ -15,18 +15,9 @@ import re
 import subprocess
 import sys
 
+from clang_release import RELEASE, SKIPPED, release_of
 from source_tree import source_files
 
-# What each release lays out and checks differs a little: the files are
-# kept as release 14 (Debian 12's) has them. Another release skips the test.
-RELEASE = 14
-SKIPPED = 77
-
-
-def release_of(tool):
-    result = subprocess.run([tool, "--version"], capture_output=True, text=True)
-    match = re.search(r"version (\d+)\.", result.stdout)
-    return int(match.group(1)) if match else None
 
 INCLUDE_LINE = re.compile(r"^[ \t]*#[ \t]*include\b")
 

@@ -7,23 +7,12 @@ errors. Prints each finding; fails if there is one.
 
 import json
 import os
-import re
 import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
 
+from clang_release import RELEASE, SKIPPED, release_of
 from source_tree import read_floors
-
-# What each release lays out and checks differs a little: the files are
-# kept as release 14 (Debian 12's) has them. Another release skips the test.
-RELEASE = 14
-SKIPPED = 77
-
-
-def release_of(tool):
-    result = subprocess.run([tool, "--version"], capture_output=True, text=True)
-    match = re.search(r"version (\d+)\.", result.stdout)
-    return int(match.group(1)) if match else None
 
 
 def main(argv):
