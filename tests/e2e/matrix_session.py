@@ -22,7 +22,7 @@ from tmux_pane import TIMEOUT, TmuxPane
 # shell does for a program run at it (so the terminal's job control still
 # applies to the program). No core files. The subshell's own word on a
 # signal ("Terminated") goes nowhere, so the terminal gets the program's
-# bytes only.
+# bytes only, and then END_OF_RUN.
 RUN_SH = """\
 trap : HUP TERM
 ulimit -c 0
@@ -31,9 +31,16 @@ while [ ! -e go ]; do sleep 0.01; done
 exec 3>&2
 (trap : HUP TERM; sh -c 'echo $$ > pid; exec "$@" 2>&3 3>&-' sh {command}; exit $?) 2>/dev/null
 echo $? > rc.tmp
+printf '\\033]5379;end of run\\033\\\\'
 stty -g > stty.after
 mv rc.tmp rc
 """
+
+# An operating system command no terminal acts on, written by the wrapper
+# once the program has ended. tmux hands what a pane writes to the pipe a
+# moment after it reads it, and what it still holds is lost when its
+# server ends: the output is complete only once this has come through.
+END_OF_RUN = b"\x1b]5379;end of run\x1b\\"
 
 
 def wait_until(condition, what, timeout=TIMEOUT):
@@ -160,10 +167,12 @@ class PaneRun:
         whose program has ended open until the pane goes, so this ends
         the server: ask the pane everything else first."""
         self.close_view()
+        wait_until(lambda: END_OF_RUN in self.output_so_far(), "the output up to the run's end")
         subprocess.run(["tmux", "-L", self.pane.socket, "kill-server"], capture_output=True)
         wait_until(lambda: os.path.exists(self.path("raw.done")), "the end of the output")
         with open(self.path("raw"), "rb") as f:
-            return f.read()
+            output = f.read()
+        return output[:output.rindex(END_OF_RUN)]
 
     def close_view(self):
         if self.view is not None:
