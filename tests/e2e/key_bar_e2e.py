@@ -10,7 +10,7 @@ usage: key_bar_e2e.py TERM ZUKCFG"""
 import sys
 import time
 
-from screen_cells import parse
+from screen_cells import as_shown, parse
 from tmux_pane import TIMEOUT
 from zukcfg_session import blank_record, run_tests, start_on_menu
 
@@ -44,15 +44,9 @@ def captured(run):
 
 
 def page_of(text):
-    """The 25 rows of the PC screen as they look: every cell's character
-    and colours, of a blank only what shows (its background, or its
-    foreground where reversed), whatever pen it was written in."""
-    def shown(cell):
-        look = cell.look
-        if cell.char != " ":
-            return cell
-        return (look.fg if look.reverse else look.bg, look.reverse)
-    return [[shown(cell) for cell in row] for row in parse(text)[:25]]
+    """The 25 rows of the PC screen as they look (the key bar's row
+    aside)."""
+    return as_shown(parse(text)[:25])
 
 
 def settled(run, previous):

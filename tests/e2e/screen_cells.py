@@ -118,6 +118,17 @@ class PaneView:
         return parse(self.viewer.tmux("capture-pane", "-p", "-e", "-N", "-t", "main"))
 
 
+def as_shown(cells):
+    """What shows of each cell, as (character, look): of a blank only its
+    background (its foreground where reversed), whatever pen it was
+    written in."""
+    def shown(cell):
+        if cell.char != " ":
+            return cell.char, cell.look
+        return " ", (cell.look.fg if cell.look.reverse else cell.look.bg, cell.look.reverse)
+    return [[shown(cell) for cell in row] for row in cells]
+
+
 def wait_for_cells(view, check, what):
     """Polls the view's cells until check(cells) returns None; then the
     cells, or an AssertionError with what check last said was wrong."""

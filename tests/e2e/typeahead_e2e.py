@@ -11,7 +11,7 @@ import sys
 import time
 
 from fonttable_e2e import table_record
-from tmux_pane import TIMEOUT
+from screen_cells import as_shown
 from zukcfg_session import MENU_TITLE, assert_same_record, run_tests, start_on_menu
 
 # Each burst but the lone Escapes ends on a key that acts at once; an Esc
@@ -57,18 +57,8 @@ def one_key_at_a_time(term, zukcfg):
             for key in burst:
                 run.send(key)
                 settled_cells(run)
-            screens.append(visible(settled_cells(run)))
+            screens.append(as_shown(settled_cells(run)))
         return screens, run.save_and_read()
-
-
-def visible(cells):
-    """What shows of each cell, as (character, look): of a blank only its
-    background (its foreground where reversed), however it was written."""
-    def shown(cell):
-        if cell.char != " ":
-            return cell.char, cell.look
-        return " ", (cell.look.fg if cell.look.reverse else cell.look.bg, cell.look.reverse)
-    return [[shown(cell) for cell in row] for row in cells]
 
 
 def rows_of(cells):
@@ -81,16 +71,17 @@ def keys_typed_ahead_end_where_typed_alone(term, zukcfg):
     with start_on_menu(term, zukcfg, record()) as run:
         for number, (burst, expected) in enumerate(zip(BURSTS, screens), 1):
             run.send(*burst)
-            deadline = time.monotonic() + TIMEOUT
-            while (shown := visible(run.view.cells())) != expected:
-                if time.monotonic() > deadline:
-                    wrong = [(c, r) for r in range(len(shown)) for c in range(len(shown[r]))
-                             if shown[r][c] != expected[r][c]]
-                    raise AssertionError(
-                        f"burst {number}: {len(wrong)} cells differ from the keys typed "
-                        f"alone, first {wrong[:6]}; the pane holds:\n" +
-                        "\n".join(rows_of(shown)) + "\nnot:\n" + "\n".join(rows_of(expected)))
-                time.sleep(0.02)
+
+            def like_typed_alone(cells):
+                shown = as_shown(cells)
+                if shown == expected:
+                    return None
+                wrong = [(c, r) for r in range(len(shown)) for c in range(len(shown[r]))
+                         if shown[r][c] != expected[r][c]]
+                return (f"{len(wrong)} cells differ from the keys typed alone, first "
+                        f"{wrong[:6]}; typed alone they leave:\n" + "\n".join(rows_of(expected)))
+
+            run.wait_cells(like_typed_alone, f"burst {number}")
         run.wait_text(*MENU_TITLE, "the main menu after the last burst")
         assert_same_record(saved, run.save_and_read())
 
