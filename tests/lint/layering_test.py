@@ -13,6 +13,7 @@ layering_test.py --self-test: the same checks on small trees made to break
 each rule, which must each fail with its message.
 """
 
+import io
 import os
 import re
 import sys
@@ -26,9 +27,6 @@ from source_tree import read_floors, source_files
 OUTSIDE = {"tests", "tools", "fuzz", "bench"}
 # Headers made by the build.
 GENERATED = {"version.h"}
-# Pairs of rooms that still include each other, each to be taken off this
-# list by the change that parts them; a pair that no longer loops fails too.
-KNOWN_ROOM_LOOPS = set()
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*([<"])([^">]+)[">]', re.M)
 
 
@@ -166,13 +164,7 @@ def check(top, out):
     for room, used in sorted(room_edges.items()):
         for other in sorted(used):
             if room < other and room in room_edges.get(other, ()):
-                if frozenset({room, other}) not in KNOWN_ROOM_LOOPS:
-                    faults.append(f"rooms include each other: {room} <-> {other}")
-    for pair in sorted(KNOWN_ROOM_LOOPS, key=sorted):
-        first, second = sorted(pair)
-        if not (second in room_edges.get(first, ()) and first in room_edges.get(second, ())):
-            faults.append(f"{first} <-> {second} no longer include each other: "
-                          "take the pair off KNOWN_ROOM_LOOPS in tests/lint/layering_test.py")
+                faults.append(f"rooms include each other: {room} <-> {other}")
 
     if faults:
         for fault in faults:
@@ -187,8 +179,6 @@ def check(top, out):
     for unit in sorted(program, key=lambda u: (-floor[u], u)):
         used = ", ".join(sorted(unit_edges.get(unit, ()))) or "-"
         print(f"  floor {floor[unit]}  {unit:10} -> {used}", file=out)
-    for pair in sorted(KNOWN_ROOM_LOOPS, key=sorted):
-        print(f"  (rooms still in a loop, on the list: {' <-> '.join(sorted(pair))})", file=out)
     print(f"layering: {len(files)} files, {include_count} includes of the project; "
           "every floor kept", file=out)
     return True
@@ -233,32 +223,21 @@ BROKEN_TREES = [
      "the floors form a loop: record -> screen"),
 ]
 
-# Enough of the real layout for the loops of the known list to stand.
-BASE_TREE = {}
-
-
 def self_test(top):
     with open(os.path.join(top, "cmake", "floors.txt"), encoding="utf-8") as text:
         real_floors = text.read()
     failed = 0
     for what, files, expected in BROKEN_TREES:
         with tempfile.TemporaryDirectory() as tree:
-            for path, text in {"cmake/floors.txt": real_floors, **BASE_TREE, **files}.items():
+            for path, text in {"cmake/floors.txt": real_floors, **files}.items():
                 os.makedirs(os.path.join(tree, os.path.dirname(path)), exist_ok=True)
                 with open(os.path.join(tree, path), "w", encoding="utf-8") as out:
                     out.write(text)
-
-            class Lines:
-                text = ""
-
-                def write(self, chunk):
-                    Lines.text += chunk
-
-            Lines.text = ""
-            kept = check(tree, Lines())
-            if kept or expected not in Lines.text:
+            said = io.StringIO()
+            kept = check(tree, said)
+            if kept or expected not in said.getvalue():
                 failed += 1
-                print(f"FAIL {what}: wanted a fault with {expected!r}, got:\n{Lines.text}")
+                print(f"FAIL {what}: wanted a fault with {expected!r}, got:\n{said.getvalue()}")
             else:
                 print(f"ok   {what}: {expected}")
     return failed == 0
