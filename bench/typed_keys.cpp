@@ -5,12 +5,16 @@
 #include "console/write_all.h"
 
 namespace zukcfg::bench {
+namespace {
 
+// The terminfo entry of xterm-256color, which the benchmarks draw for.
 console::TerminfoEntry xterm_entry() {
     auto entry = console::read_terminfo("xterm-256color");
     if (!entry) throw std::runtime_error("no terminfo entry for xterm-256color");
     return *entry;
 }
+
+}  // namespace
 
 TypedKeys::TypedKeys(benchmark::State& state, std::vector<std::string> prelude,
                      std::vector<std::string> cycle)

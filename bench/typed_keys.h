@@ -61,7 +61,4 @@ private:
     std::uint64_t keys_ = 0;
 };
 
-// The terminfo entry of xterm-256color, which the benchmarks draw for.
-console::TerminfoEntry xterm_entry();
-
 }  // namespace zukcfg::bench
