@@ -72,19 +72,16 @@ std::optional<TerminfoEntry> read_terminfo(const std::string& term) {
     entry.capabilities = capabilities_of(*file);
     for (const TerminfoKeyName& name : terminfo_key_names) {
         if (const std::optional<std::string_view> value = file->string(name.capability)) {
-            entry.keys.push_back({std::string(*value), name.key, name.held});
+            entry.decoder.terminfo_keys.push_back({std::string(*value), name.key, name.held});
         }
     }
-    entry.backspace_is_ctrl_h = file->string("kbs") == "\x08";
-    entry.shift_f1_sends_f11 = file->string("kf13") == "\x1b[25~";
+    entry.decoder.backspace_is_ctrl_h = file->string("kbs") == "\x08";
+    entry.decoder.shift_f1_sends_f11 = file->string("kf13") == "\x1b[25~";
     return entry;
 }
 
 DecoderSetup decoder_setup_of(TerminfoEntry entry, bool utf8, std::chrono::milliseconds esc_delay) {
-    DecoderSetup setup;
-    setup.terminfo_keys = std::move(entry.keys);
-    setup.backspace_is_ctrl_h = entry.backspace_is_ctrl_h;
-    setup.shift_f1_sends_f11 = entry.shift_f1_sends_f11;
+    DecoderSetup setup = std::move(entry.decoder);
     setup.utf8 = utf8;
     setup.esc_delay = esc_delay;
     return setup;

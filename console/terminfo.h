@@ -61,11 +61,11 @@ inline constexpr TerminfoKeyName terminfo_key_names[] = {
 // A terminal type's entry as the front end uses it.
 struct TerminfoEntry {
     TerminalCapabilities capabilities;
-    std::vector<TerminfoKey> keys;
-    bool backspace_is_ctrl_h = false;  // kbs is ^H, as on the vt220
-    // kf13 is ESC [ 25 ~, the Shift-F3 of the Linux console and rxvt, whose
-    // shifted F keys are F11 onwards: Shift-F1 and Shift-F2 send F11 and F12.
-    bool shift_f1_sends_f11 = false;
+    // The entry's keys and what its kbs and kf13 tell: backspace_is_ctrl_h
+    // where kbs is ^H (the vt220); shift_f1_sends_f11 where kf13 is
+    // ESC [ 25 ~, the Shift-F3 of the Linux console and rxvt, whose shifted
+    // F keys are F11 onwards. The front end sets utf8 and esc_delay.
+    DecoderSetup decoder;
 };
 
 // The decoder set up from the entry's keys, as the front end reads them.

@@ -66,14 +66,14 @@ TEST(TerminfoOracle, EveryEntryReadsAsNcursesReadsIt) {
                 keys.push_back({*value, name.key, name.held});
             }
         }
-        ASSERT_EQ(entry->keys.size(), keys.size());
+        ASSERT_EQ(entry->decoder.terminfo_keys.size(), keys.size());
         for (std::size_t i = 0; i < keys.size(); ++i) {
-            EXPECT_EQ(entry->keys[i].sequence, keys[i].sequence);
-            EXPECT_EQ(entry->keys[i].key, keys[i].key);
-            EXPECT_EQ(entry->keys[i].held, keys[i].held);
+            EXPECT_EQ(entry->decoder.terminfo_keys[i].sequence, keys[i].sequence);
+            EXPECT_EQ(entry->decoder.terminfo_keys[i].key, keys[i].key);
+            EXPECT_EQ(entry->decoder.terminfo_keys[i].held, keys[i].held);
         }
-        EXPECT_EQ(entry->backspace_is_ctrl_h, testing::oracle::string("kbs") == "\x08");
-        EXPECT_EQ(entry->shift_f1_sends_f11, testing::oracle::string("kf13") == "\x1b[25~");
+        EXPECT_EQ(entry->decoder.backspace_is_ctrl_h, testing::oracle::string("kbs") == "\x08");
+        EXPECT_EQ(entry->decoder.shift_f1_sends_f11, testing::oracle::string("kf13") == "\x1b[25~");
     }
 }
 

@@ -69,7 +69,7 @@ TEST(Terminfo, KeysIncludeTheXtermExtensions) {
     const std::optional<TerminfoEntry> xterm = read_terminfo("xterm-256color");
     ASSERT_TRUE(xterm.has_value());
     const auto has = [&xterm](std::string_view sequence, NamedKey key, Modifiers held) {
-        for (const TerminfoKey& k : xterm->keys) {
+        for (const TerminfoKey& k : xterm->decoder.terminfo_keys) {
             if (k.sequence == sequence && k.key == key && k.held == held) return true;
         }
         return false;
@@ -78,8 +78,8 @@ TEST(Terminfo, KeysIncludeTheXtermExtensions) {
     EXPECT_TRUE(has("\x1b[1;5D", NamedKey::left, ctrl_held));
     EXPECT_TRUE(has("\x1b[1;3P", NamedKey::f1, alt_held));
     EXPECT_TRUE(has("\x1b[Z", NamedKey::back_tab, no_modifiers));
-    EXPECT_FALSE(xterm->backspace_is_ctrl_h);
-    EXPECT_TRUE(read_terminfo("vt220")->backspace_is_ctrl_h);
+    EXPECT_FALSE(xterm->decoder.backspace_is_ctrl_h);
+    EXPECT_TRUE(read_terminfo("vt220")->decoder.backspace_is_ctrl_h);
 }
 
 // The formats expanded from their pieces (those with only %%, %i, %p1%d
