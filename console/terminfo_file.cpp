@@ -231,23 +231,19 @@ void TerminfoFile::read_extended_part(std::size_t start) {
     }
 }
 
-namespace {
-
-template <typename Value, typename Text>
-const Value* extended_value(const std::vector<Value>& extended, std::string_view name,
-                            const Text& text) {
+template <typename Value>
+const TerminfoFile::Extended<Value>* TerminfoFile::find_extended(
+    const std::vector<Extended<Value>>& extended, std::string_view name) const {
     const auto found = std::find_if(extended.begin(), extended.end(),
-                                    [&](const Value& e) { return text(e.name) == name; });
+                                    [&](const Extended<Value>& e) { return text(e.name) == name; });
     return found == extended.end() ? nullptr : &*found;
 }
-
-}  // namespace
 
 bool TerminfoFile::flag(std::string_view name) const {
     if (const auto index = standard_index(Kind::flag, name)) {
         return *index < flags_.size() && flags_[*index];
     }
-    const auto* found = extended_value(extended_flags_, name, [this](Text t) { return text(t); });
+    const auto* found = find_extended(extended_flags_, name);
     return found != nullptr && found->value;
 }
 
@@ -255,7 +251,7 @@ std::optional<int> TerminfoFile::number(std::string_view name) const {
     if (const auto index = standard_index(Kind::number, name)) {
         return *index < numbers_.size() ? numbers_[*index] : std::nullopt;
     }
-    const auto* found = extended_value(extended_numbers_, name, [this](Text t) { return text(t); });
+    const auto* found = find_extended(extended_numbers_, name);
     return found == nullptr ? std::nullopt : found->value;
 }
 
@@ -263,8 +259,7 @@ std::optional<std::string_view> TerminfoFile::string(std::string_view name) cons
     std::optional<Text> value;
     if (const auto index = standard_index(Kind::string, name)) {
         if (*index < strings_.size()) value = strings_[*index];
-    } else if (const auto* found =
-                   extended_value(extended_strings_, name, [this](Text t) { return text(t); })) {
+    } else if (const auto* found = find_extended(extended_strings_, name)) {
         value = found->value;
     }
     return value ? std::optional<std::string_view>(text(*value)) : std::nullopt;

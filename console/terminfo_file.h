@@ -56,6 +56,10 @@ private:
     [[nodiscard]] std::string_view text(Text t) const {
         return std::string_view(bytes_).substr(t.offset, t.size);
     }
+    // The extended capability of that name; nullptr where there is none.
+    template <typename Value>
+    [[nodiscard]] const Extended<Value>* find_extended(const std::vector<Extended<Value>>& extended,
+                                                       std::string_view name) const;
 
     std::string bytes_;
     std::vector<bool> flags_;
