@@ -32,7 +32,6 @@ CachedFormat::CachedFormat(std::string format) : format_(std::move(format)) {
         }
     }
     pieces_.push_back(std::move(piece));
-    plain_ = true;
 }
 
 const std::string& CachedFormat::operator()(int first) const { return (*this)(first, 0); }
@@ -46,7 +45,7 @@ const std::string& CachedFormat::operator()(int first, int second) const {
 
 std::string CachedFormat::expanded(int first, int second) const {
     if (format_.empty()) return {};
-    if (plain_) {
+    if (!pieces_.empty()) {
         std::string text;
         for (const Piece& piece : pieces_) {
             text += piece.text;

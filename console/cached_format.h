@@ -22,8 +22,8 @@ private:
     // A format that only prints its numbers in decimal, as the cursor
     // movements of every ANSI terminal do ("\E[%i%p1%d;%p2%dH"), is
     // expanded here from its pieces: text, then the number (1 or 2, 0 for
-    // none) plus what %i added before it. Any other goes through
-    // expand_format (terminfo_format.h).
+    // none) plus what %i added before it. Any other (no pieces) goes
+    // through expand_format (terminfo_format.h).
     struct Piece {
         std::string text;
         int parameter = 0;
@@ -33,7 +33,6 @@ private:
 
     std::string format_;
     std::vector<Piece> pieces_;
-    bool plain_ = false;
     // By the numbers; the map's nodes stay put, so what is handed out
     // stays valid.
     mutable std::unordered_map<long, std::string> expanded_;
