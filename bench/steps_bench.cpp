@@ -10,11 +10,11 @@
 #include <string>
 
 #include "bench/typed_keys.h"
-#include "console/renderer.h"
+#include "terminal/renderer.h"
 #include "console/scripted.h"
-#include "console/terminal_screen.h"
-#include "console/terminfo.h"
-#include "console/write_all.h"
+#include "terminal/terminal_screen.h"
+#include "terminal/terminfo.h"
+#include "terminal/write_all.h"
 #include "fonttable/drawing.h"
 #include "fonttable/font_table_screen.h"
 #include "options/general_screen.h"
@@ -93,17 +93,17 @@ BENCHMARK(PrinterStep);
 // drawn anew from it, as on entering the table.
 void FullDrawOfTheFontTable(benchmark::State& state) {
     CountingPty pty;
-    const auto entry = console::read_terminfo("xterm-256color");
+    const auto entry = terminal::read_terminfo("xterm-256color");
     std::string why = "no terminfo entry for xterm-256color";
-    auto terminal = entry ? console::TerminalScreen::open(pty.slave(), pty.slave(),
+    auto terminal = entry ? terminal::TerminalScreen::open(pty.slave(), pty.slave(),
                                                           entry->capabilities, why)
                           : nullptr;
     if (!terminal) {
         state.SkipWithError(why.c_str());
         return;
     }
-    console::Renderer renderer(entry->capabilities,
-                               console::colour_depth(entry->capabilities, true), true);
+    terminal::Renderer renderer(entry->capabilities,
+                               terminal::colour_depth(entry->capabilities, true), true);
     renderer.set_terminal_size(terminal->columns(), terminal->rows());
     console::ScriptedConsole console;
     screen::Screen screen(console.text_mode(), console);
@@ -116,7 +116,7 @@ void FullDrawOfTheFontTable(benchmark::State& state) {
         renderer.invalidate();
         renderer.render(console.text_mode());
         const std::string bytes = renderer.take_output();
-        console::write_all(pty.slave(), bytes.data(), bytes.size());
+        terminal::write_all(pty.slave(), bytes.data(), bytes.size());
     }
     state.counters["terminal_bytes"] = benchmark::Counter(
         static_cast<double>(pty.settled_count() - before), benchmark::Counter::kAvgIterations);

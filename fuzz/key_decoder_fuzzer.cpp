@@ -14,7 +14,7 @@
 #include <span>
 #include <vector>
 
-#include "console/key_decoder.h"
+#include "terminal/key_decoder.h"
 #include "console/us_keyboard.h"
 #include "fuzz/key_timeline.h"
 #include "fuzz/require.h"
@@ -23,13 +23,13 @@
 namespace {
 
 using namespace zukcfg;
-using console::Input;
-using console::InputClock;
+using terminal::Input;
+using terminal::InputClock;
 using console::Keystroke;
 
 // A terminal type without an entry ends the run before it starts.
-std::vector<console::DecoderSetup> decoder_setups() {
-    std::vector<console::DecoderSetup> setups;
+std::vector<terminal::DecoderSetup> decoder_setups() {
+    std::vector<terminal::DecoderSetup> setups;
     for (const char* term : fuzz::decoder_terminals) {
         setups.push_back(testing::decoder_setup_for(term));
     }
@@ -79,7 +79,7 @@ void check_input(const Input& input) {
 
 class DecodedInputs {
 public:
-    explicit DecodedInputs(const console::DecoderSetup& setup) : decoder_(setup) {}
+    explicit DecodedInputs(const terminal::DecoderSetup& setup) : decoder_(setup) {}
 
     void feed(std::span<const std::uint8_t> bytes, InputClock::time_point now) {
         decoder_.feed(bytes, now);
@@ -104,16 +104,16 @@ public:
     [[nodiscard]] const std::vector<Input>& inputs() const { return inputs_; }
 
 private:
-    console::KeyDecoder decoder_;
+    terminal::KeyDecoder decoder_;
     std::vector<Input> inputs_;
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::vector<console::DecoderSetup> setups = decoder_setups();
+    static const std::vector<terminal::DecoderSetup> setups = decoder_setups();
     const fuzz::KeyTimeline timeline = fuzz::timeline_of(std::span(data, size));
-    console::DecoderSetup setup = setups[timeline.terminal % setups.size()];
+    terminal::DecoderSetup setup = setups[timeline.terminal % setups.size()];
     setup.utf8 = timeline.utf8;
     setup.esc_delay = fuzz::esc_delays[timeline.esc_delay % fuzz::esc_delays.size()];
 

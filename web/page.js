@@ -1,7 +1,7 @@
 // The page of zukcfg's browser edition: starts the program (zukcfg.js and
 // zukcfg.wasm, built from the same sources as the terminal edition), and is
 // its screen, its keyboard and its files. Module.page is what the program
-// calls (console/browser.cpp, web/main.cpp); window.zukcfg is the hook for
+// calls (browser/browser.cpp, web/main.cpp); window.zukcfg is the hook for
 // tests and for people who script the page.
 
 import createZukcfg from "./zukcfg.js";

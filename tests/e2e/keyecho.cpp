@@ -8,7 +8,7 @@
 #include <deque>
 #include <string>
 
-#include "console/terminal.h"
+#include "terminal/terminal.h"
 #include "screen/keys.h"
 
 namespace {
@@ -39,7 +39,7 @@ std::string describe(unsigned count, Keystroke key) {
 
 int main() {
     std::string why;
-    auto terminal = zukcfg::console::Terminal::open(why);
+    auto terminal = zukcfg::terminal::Terminal::open(why);
     if (!terminal) {
         std::printf("keyecho: %s\n", why.c_str());
         return 1;

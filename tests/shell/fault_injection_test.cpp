@@ -13,7 +13,7 @@
 #include <sstream>
 
 #include "console/scripted.h"
-#include "console/signal_relay.h"
+#include "terminal/signal_relay.h"
 #include "record/config_file.h"
 #include "shell/run.h"
 #include "support/records.h"
@@ -238,7 +238,7 @@ TEST_F(FaultInjection, ASignalDuringASaveRemovesTheFileThenTheTerminalIsGivenBac
     ASSERT_GE(child, 0);
     if (child == 0) {
         std::string why;
-        const auto relay = console::SignalRelay::install(restored[1], restored[1], termios{}, why);
+        const auto relay = terminal::SignalRelay::install(restored[1], restored[1], termios{}, why);
         if (!relay) ::_exit(2);
         relay->set_restore_bytes("given back");
         ScriptedFiles files;

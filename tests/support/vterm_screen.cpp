@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "console/utf8.h"
+#include "terminal/utf8.h"
 
 namespace zukcfg::testing {
 namespace {
@@ -133,7 +133,7 @@ VtermCell VtermScreen::cell(int column, int row) const {
 std::string VtermScreen::row_text(int row) const {
     std::string text;
     for (int column = 0; column < columns_; ++column) {
-        console::append_utf8(text, cell(column, row).ch);
+        terminal::append_utf8(text, cell(column, row).ch);
     }
     return text;
 }
