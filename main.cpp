@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "terminal/terminal.h"
 #include "record/file_ops.h"
 #include "shell/run.h"
+#include "terminal/terminal.h"
 #include "version.h"
 
 namespace {

@@ -61,9 +61,9 @@ console::Keystroke TypedKeys::wait() {
 }
 
 double TypedKeys::bytes_per_key() const {
-    return keys_ == 0 ? 0.0
-                      : static_cast<double>(bytes_at_end_ - bytes_at_start_) /
-                            static_cast<double>(keys_);
+    return keys_ == 0
+               ? 0.0
+               : static_cast<double>(bytes_at_end_ - bytes_at_start_) / static_cast<double>(keys_);
 }
 
 }  // namespace zukcfg::bench

@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "bench/counting_pty.h"
-#include "terminal/key_decoder.h"
 #include "console/keyboard.h"
+#include "console/text_mode.h"
+#include "terminal/key_decoder.h"
 #include "terminal/renderer.h"
 #include "terminal/terminfo.h"
-#include "console/text_mode.h"
 
 namespace zukcfg::bench {
 

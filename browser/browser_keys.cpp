@@ -160,17 +160,21 @@ std::optional<console::Keystroke> named_keystroke(const BrowserKey& event) {
     }
     const std::string_view key = event.key;
     if (key == "Tab") {
-        return held.shift ? console::keystroke_of(console::NamedKey::back_tab, held) : console::Keystroke{9, console::scan::tab};
+        return held.shift ? console::keystroke_of(console::NamedKey::back_tab, held)
+                          : console::Keystroke{9, console::scan::tab};
     }
     if (key == "Enter") {
-        if (event.code == "NumpadEnter") return console::keystroke_of(console::NamedKey::keypad_enter, held);
-        return held.ctrl ? console::Keystroke{10, console::scan::enter} : console::Keystroke{13, console::scan::enter};
+        if (event.code == "NumpadEnter")
+            return console::keystroke_of(console::NamedKey::keypad_enter, held);
+        return held.ctrl ? console::Keystroke{10, console::scan::enter}
+                         : console::Keystroke{13, console::scan::enter};
     }
     if (key == "Backspace") {
         // Alt-Backspace has only the enhanced keyboard's code, which the
         // screens would take for a typed DEL.
         if (held.alt) return std::nullopt;
-        return held.ctrl ? console::Keystroke{127, console::scan::backspace} : console::Keystroke{8, console::scan::backspace};
+        return held.ctrl ? console::Keystroke{127, console::scan::backspace}
+                         : console::Keystroke{8, console::scan::backspace};
     }
     if (key == "Escape") return console::Keystroke{27, console::scan::esc};
     return std::nullopt;

@@ -67,12 +67,15 @@ PageFrame page_frame_of(const console::TextMode& text_mode, PageLook look) {
     PageCursor& cursor = frame.cursor;
     cursor.column = text_mode.cursor_column();
     cursor.row = text_mode.cursor_row();
-    const bool on_page = cursor.column < console::screen_columns && cursor.row < console::screen_rows;
-    cursor.look = on_page ? console::cursor_look_of(text_mode.cursor_shape()) : console::CursorLook::hidden;
+    const bool on_page =
+        cursor.column < console::screen_columns && cursor.row < console::screen_rows;
+    cursor.look =
+        on_page ? console::cursor_look_of(text_mode.cursor_shape()) : console::CursorLook::hidden;
     if (on_page) {
-        cursor.colour =
-            frame.cells[static_cast<std::size_t>(cursor.row * console::screen_columns + cursor.column)]
-                .foreground;
+        cursor.colour = frame
+                            .cells[static_cast<std::size_t>(cursor.row * console::screen_columns +
+                                                            cursor.column)]
+                            .foreground;
     }
     frame.key_bar = page_key_bar_of(text_mode.key_bar());
     return frame;

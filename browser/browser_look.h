@@ -41,7 +41,7 @@ struct PageCursor {
     int column = 0;
     int row = 0;
     console::CursorLook look = console::CursorLook::hidden;  // also when it stands off the page
-    std::uint8_t colour = 7;               // the foreground of the cell under it, as on the PC
+    std::uint8_t colour = 7;  // the foreground of the cell under it, as on the PC
 };
 
 // The key bar under the screen: the screens' own (TextMode::key_bar)

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
+#include "fuzz/require.h"
 #include "terminal/terminfo.h"
 #include "terminal/terminfo_file.h"
 #include "terminal/terminfo_format.h"
-#include "fuzz/require.h"
 
 namespace {
 

@@ -24,6 +24,7 @@ std::optional<KeyWithModifiers> key_of_number(int number) {
         console::NamedKey key;
         console::Modifiers held;
     };
+    // clang-format off
     static constexpr Row rows[] = {
         {1, console::NamedKey::home, {}},        {2, console::NamedKey::insert, {}},
         {3, console::NamedKey::del, {}},         {4, console::NamedKey::end, {}},
@@ -40,6 +41,7 @@ std::optional<KeyWithModifiers> key_of_number(int number) {
         {31, console::NamedKey::f7, console::shift_held}, {32, console::NamedKey::f8, console::shift_held},
         {33, console::NamedKey::f9, console::shift_held}, {34, console::NamedKey::f10, console::shift_held},
     };
+    // clang-format on
     for (const Row& row : rows) {
         if (row.number == number) return KeyWithModifiers{row.key, row.held};
     }
@@ -122,14 +124,12 @@ EscapeMatch key_match(std::size_t length, KeyWithModifiers found, console::Modif
 
 EscapeMatch unknown_match(std::size_t length) { return {Kind::unknown, length, {}, {}}; }
 
-EscapeMatch interpret_csi(std::uint8_t final_byte, Parameters& parameters,
-                          std::size_t length) {
+EscapeMatch interpret_csi(std::uint8_t final_byte, Parameters& parameters, std::size_t length) {
     parameters.finish();
     const console::Modifiers by_parameter = console::modifiers_of_parameter(parameters.at(1, 1));
     std::optional<KeyWithModifiers> found;
     console::Modifiers extra = by_parameter;
-    if (final_byte == '~' || final_byte == '^' || final_byte == '$' ||
-        final_byte == '@') {
+    if (final_byte == '~' || final_byte == '^' || final_byte == '$' || final_byte == '@') {
         found = key_of_number(parameters.at(0, 0));
         extra = by_parameter | modifiers_of_suffix(final_byte);
     } else {
@@ -179,8 +179,7 @@ EscapeMatch match_ss3(std::span<const std::uint8_t> bytes) {
             parameters.separator(byte);
         } else if (is_final(byte)) {
             parameters.finish();
-            const int modifier =
-                parameters.count == 0 ? 1 : parameters.at(parameters.count - 1, 1);
+            const int modifier = parameters.count == 0 ? 1 : parameters.at(parameters.count - 1, 1);
             const auto found = key_of_letter(byte, true);
             return found ? key_match(i + 1, *found, console::modifiers_of_parameter(modifier))
                          : unknown_match(i + 1);

@@ -73,8 +73,7 @@ Utf8Character utf8_character(std::span<const std::uint8_t> bytes, bool timed_out
     if (length == 0) return {1, std::nullopt, false};
     const std::size_t have = std::min(length, bytes.size());
     for (std::size_t i = 1; i < have; ++i) {
-        const bool fits = is_continuation(bytes[i]) &&
-                          (i != 1 || second_byte_fits(lead, bytes[i]));
+        const bool fits = is_continuation(bytes[i]) && (i != 1 || second_byte_fits(lead, bytes[i]));
         if (!fits) return {i, std::nullopt, false};
     }
     if (have < length) return {timed_out ? have : 0, std::nullopt, !timed_out};
@@ -96,13 +95,11 @@ struct KeyDecoder::Step {
 
 KeyDecoder::KeyDecoder(DecoderSetup setup) : setup_(std::move(setup)) {
     std::erase_if(setup_.terminfo_keys, [](const TerminfoKey& key) {
-        return key.sequence.size() < 2 ||
-               static_cast<std::uint8_t>(key.sequence[0]) != escape_byte;
+        return key.sequence.size() < 2 || static_cast<std::uint8_t>(key.sequence[0]) != escape_byte;
     });
 }
 
-void KeyDecoder::feed(std::span<const std::uint8_t> bytes,
-                      InputClock::time_point now) {
+void KeyDecoder::feed(std::span<const std::uint8_t> bytes, InputClock::time_point now) {
     if (bytes.empty()) return;
     if (pending_.empty() || now >= pending_.back().last_arrival + setup_.esc_delay) {
         pending_.push_back({{}, 0, now});
@@ -115,8 +112,7 @@ void KeyDecoder::feed(std::span<const std::uint8_t> bytes,
 std::optional<Input> KeyDecoder::next(InputClock::time_point now) {
     while (!pending_.empty()) {
         Burst& front = pending_.front();
-        const bool timed_out =
-            pending_.size() > 1 || now >= front.last_arrival + setup_.esc_delay;
+        const bool timed_out = pending_.size() > 1 || now >= front.last_arrival + setup_.esc_delay;
         const Step step = decode_front(std::span(front.bytes).subspan(front.decided), timed_out);
         if (step.waiting) return std::nullopt;
         front.decided += step.consumed;
@@ -144,11 +140,9 @@ EscapeMatch KeyDecoder::match_sequence(Bytes rest) const {
     for (const TerminfoKey& candidate : setup_.terminfo_keys) {
         const auto& sequence = candidate.sequence;
         const std::size_t common = std::min(sequence.size(), rest.size());
-        if (!std::equal(sequence.begin(),
-                        sequence.begin() + static_cast<std::ptrdiff_t>(common),
-                        rest.begin(), [](char a, std::uint8_t b) {
-                            return static_cast<std::uint8_t>(a) == b;
-                        })) {
+        if (!std::equal(sequence.begin(), sequence.begin() + static_cast<std::ptrdiff_t>(common),
+                        rest.begin(),
+                        [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; })) {
             continue;
         }
         if (common < sequence.size()) {
@@ -194,8 +188,7 @@ KeyDecoder::Step KeyDecoder::decode_escape(Bytes burst, bool timed_out) const {
     switch (match.kind) {
         case Kind::key: return {match.length, key_input(keystroke_of_match(match)), false};
         case Kind::unknown: return {match.length, std::nullopt, false};
-        case Kind::incomplete:
-            return timed_out ? give_up() : Step{0, std::nullopt, true};
+        case Kind::incomplete: return timed_out ? give_up() : Step{0, std::nullopt, true};
         case Kind::not_escape: break;
     }
     if (burst[1] != escape_byte) return decode_alt_character(burst, timed_out);
@@ -204,13 +197,13 @@ KeyDecoder::Step KeyDecoder::decode_escape(Bytes burst, bool timed_out) const {
         case Kind::key:
             if (console::alt_keystroke_of(after_esc.key)) {
                 return {1 + after_esc.length,
-                        key_input(console::keystroke_of(after_esc.key, after_esc.held | console::alt_held)),
+                        key_input(console::keystroke_of(after_esc.key,
+                                                        after_esc.held | console::alt_held)),
                         false};
             }
             return {1, key_input(esc_key), false};
         case Kind::unknown: return {1 + after_esc.length, std::nullopt, false};
-        case Kind::incomplete:
-            return timed_out ? give_up() : Step{0, std::nullopt, true};
+        case Kind::incomplete: return timed_out ? give_up() : Step{0, std::nullopt, true};
         case Kind::not_escape: break;
     }
     return {1, key_input(esc_key), false};
@@ -247,8 +240,8 @@ KeyDecoder::Step KeyDecoder::decode_plain(Bytes burst, bool timed_out) const {
     }
     const Utf8Character character = utf8_character(burst, timed_out);
     if (character.waiting) return {0, std::nullopt, true};
-    const auto byte = character.code_point ? console::cp437_byte_of(*character.code_point)
-                                           : std::nullopt;
+    const auto byte =
+        character.code_point ? console::cp437_byte_of(*character.code_point) : std::nullopt;
     if (!byte) return {character.length, std::nullopt, false};
     return {character.length, key_input({*byte, 0}), false};
 }

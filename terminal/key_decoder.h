@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "terminal/escape_sequences.h"
 #include "console/keyboard.h"
 #include "console/named_keys.h"
+#include "terminal/escape_sequences.h"
 
 namespace zukcfg::terminal {
 

@@ -23,7 +23,8 @@ char ascii_for_line_drawing(char letter) {
         case 'q': return '-';
         case 'x': return '|';
         case 'a': return ':';
-        case '0': case 'g': return '#';
+        case '0':
+        case 'g': return '#';
         case 'z': return '>';
         case 'y': return '<';
         case 'f': return '\'';
@@ -36,8 +37,7 @@ char ascii_for_line_drawing(char letter) {
 // A blank shows its background (its foreground where reversed) only.
 bool blank_shows_the_same(const Pen& pen, const Pen& blank) {
     if (pen.reverse != blank.reverse) return false;
-    return blank.reverse ? pen.foreground == blank.foreground
-                         : pen.background == blank.background;
+    return blank.reverse ? pen.foreground == blank.foreground : pen.background == blank.background;
 }
 
 }  // namespace
@@ -170,9 +170,8 @@ void Renderer::draw_changes() {
         return;
     }
     const auto changed = std::ranges::count_if(
-        wanted_, [this, i = std::size_t{0}](const Shown& cell) mutable {
-            return cell != shown_[i++];
-        });
+        wanted_,
+        [this, i = std::size_t{0}](const Shown& cell) mutable { return cell != shown_[i++]; });
     // Few changes are always cheaper drawn as they are.
     constexpr std::ptrdiff_t few = console::screen_columns * console::screen_rows / 8;
     if (changed < few) {
@@ -287,7 +286,8 @@ int Renderer::erase_blanks(int row, int column, int last_changed) {
     const Shown& blank = wanted_[start + static_cast<std::size_t>(column)];
     if (!erasable(blank)) return column;
     int end = column;
-    while (end < console::screen_columns && wanted_[start + static_cast<std::size_t>(end)] == blank) ++end;
+    while (end < console::screen_columns && wanted_[start + static_cast<std::size_t>(end)] == blank)
+        ++end;
     // Only the blanks up to the last changed cell need drawing.
     const int needed_end = std::min(end, last_changed + 1);
     const int count = needed_end - column;
@@ -295,7 +295,8 @@ int Renderer::erase_blanks(int row, int column, int last_changed) {
     pen.reverse = false;
     const std::size_t pen_cost = out_.pen_cost(out_.pen(), pen);
     const std::size_t writing = cost_of_writing(row, column, needed_end);
-    const bool to_the_margin = end == console::screen_columns && out_.columns() == console::screen_columns;
+    const bool to_the_margin =
+        end == console::screen_columns && out_.columns() == console::screen_columns;
     if (to_the_margin && pen_cost + out_.erase_line_cost() < writing) {
         out_.set_pen(pen);
         out_.erase_line();
@@ -365,7 +366,8 @@ void Renderer::draw_key_bar(std::string_view bar) {
     // The bottom right cell is left out where writing it would scroll.
     const bool last_row = row == out_.rows() - 1;
     const std::string_view shown =
-        bar.substr(0, out_.last_cell_scrolls() && last_row ? console::screen_columns - 1 : console::screen_columns);
+        bar.substr(0, out_.last_cell_scrolls() && last_row ? console::screen_columns - 1
+                                                           : console::screen_columns);
     const std::array<bool, console::screen_columns> keys = console::key_columns_of(shown);
     out_.move_to(0, row);
     for (std::size_t column = 0; column < shown.size(); ++column) {

@@ -26,8 +26,8 @@
 #include <string_view>
 
 #include "console/cell_look.h"
-#include "terminal/terminal_output.h"
 #include "console/text_mode.h"
+#include "terminal/terminal_output.h"
 
 namespace zukcfg::terminal {
 

@@ -89,8 +89,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<SignalRelay> SignalRelay::install(int input_fd, int output_fd,
-                                                  const termios& saved, std::string& why) {
+std::unique_ptr<SignalRelay> SignalRelay::install(int input_fd, int output_fd, const termios& saved,
+                                                  std::string& why) {
     std::array<int, 2> pipe_fds{};
     if (::pipe2(pipe_fds.data(), O_CLOEXEC | O_NONBLOCK) != 0) {
         why = std::string("cannot make a pipe: ") + std::strerror(errno);

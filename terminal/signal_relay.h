@@ -30,8 +30,8 @@ class SignalRelay {
 public:
     // Installs the handlers (before the terminal is taken). saved are the
     // modes to put back on input_fd; the restore bytes go to output_fd.
-    static std::unique_ptr<SignalRelay> install(int input_fd, int output_fd,
-                                                const termios& saved, std::string& why);
+    static std::unique_ptr<SignalRelay> install(int input_fd, int output_fd, const termios& saved,
+                                                std::string& why);
     // Puts the previous handlers back; the emergency restore is off.
     ~SignalRelay();
     SignalRelay(const SignalRelay&) = delete;

@@ -37,8 +37,8 @@ std::chrono::milliseconds esc_delay_from_environment() {
 // Whether the character set of the locale is UTF-8: by the locale's name
 // where that tells, else as the C library finds it once it has loaded it.
 bool locale_is_utf8() {
-    const std::string_view name = ctype_locale_name(
-        std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
+    const std::string_view name =
+        ctype_locale_name(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
     if (const std::optional<bool> by_name = utf8_by_name(name)) return *by_name;
     std::setlocale(LC_CTYPE, "");
     return std::string_view(nl_langinfo(CODESET)) == "UTF-8";
@@ -58,8 +58,8 @@ std::unique_ptr<Terminal> Terminal::open(std::string& why) {
     // The session keeps copies of its own.
     const OwnedFd tty(::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC));
     if (!tty.valid()) {
-        why = std::string("no terminal to draw the screen on (/dev/tty: ") +
-              std::strerror(errno) + ")";
+        why = std::string("no terminal to draw the screen on (/dev/tty: ") + std::strerror(errno) +
+              ")";
         return nullptr;
     }
     TerminalOptions options;
@@ -72,8 +72,7 @@ std::unique_ptr<Terminal> Terminal::open(std::string& why) {
     return open(options, why);
 }
 
-std::unique_ptr<Terminal> Terminal::open(const TerminalOptions& options,
-                                         std::string& why) {
+std::unique_ptr<Terminal> Terminal::open(const TerminalOptions& options, std::string& why) {
     std::unique_ptr<Terminal> terminal(new Terminal());
     terminal->session_ = TerminalSession::open(options, terminal->text_mode_, why);
     if (!terminal->session_) return nullptr;

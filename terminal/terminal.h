@@ -20,8 +20,7 @@ public:
     // none or it cannot show the screen.
     static std::unique_ptr<Terminal> open(std::string& why);
     // The same on given descriptors, which stay the caller's.
-    static std::unique_ptr<Terminal> open(const TerminalOptions& options,
-                                          std::string& why);
+    static std::unique_ptr<Terminal> open(const TerminalOptions& options, std::string& why);
     // Gives the terminal back as it was found.
     ~Terminal() override;
 

@@ -11,9 +11,9 @@
 namespace zukcfg::terminal {
 
 struct TerminalOptions {
-    int input_fd = -1;   // read for keys; its modes are set and restored
-    int output_fd = -1;  // drawn on
-    std::string term;    // the terminfo entry
+    int input_fd = -1;           // read for keys; its modes are set and restored
+    int output_fd = -1;          // drawn on
+    std::string term;            // the terminfo entry
     bool colours_wanted = true;  // false: NO_COLOR
     // The locale's character set is UTF-8 (the caller has set the locale).
     bool utf8 = false;

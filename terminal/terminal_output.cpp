@@ -123,8 +123,8 @@ TerminalOutput::TerminalOutput(const TerminalCapabilities& terminal)
         }
         return true;
     };
-    ansi_attributes_ = (plain_off == "\x1b[m" || plain_off == "\x1b[0m") &&
-                       bold_ == "\x1b[1m" && reverse_ == "\x1b[7m" &&
+    ansi_attributes_ = (plain_off == "\x1b[m" || plain_off == "\x1b[0m") && bold_ == "\x1b[1m" &&
+                       reverse_ == "\x1b[7m" &&
                        sgr_in_every_colour(terminal.foreground_colour, foreground_) &&
                        sgr_in_every_colour(terminal.background_colour, background_);
 }
@@ -205,8 +205,7 @@ std::string TerminalOutput::colour_sequence(const CachedFormat& format, int colo
 }
 
 // The parameters of one SGR sequence from one pen to the other.
-std::string TerminalOutput::ansi_parameters(const Pen& from, const Pen& to,
-                                            bool reset) const {
+std::string TerminalOutput::ansi_parameters(const Pen& from, const Pen& to, bool reset) const {
     std::string parameters;
     const auto add = [&](std::string_view parameter) {
         if (!parameters.empty() || reset) parameters += ';';
@@ -226,8 +225,7 @@ std::string TerminalOutput::ansi_parameters(const Pen& from, const Pen& to,
     return parameters;
 }
 
-std::string TerminalOutput::pen_sequence(const std::optional<Pen>& known,
-                                         const Pen& to) const {
+std::string TerminalOutput::pen_sequence(const std::optional<Pen>& known, const Pen& to) const {
     if (known == to) return {};
     const Pen from = known.value_or(Pen{});
     const bool reset = !known || (from.bold && !to.bold) || (from.reverse && !to.reverse) ||

@@ -97,11 +97,9 @@ public:
 
 private:
     [[nodiscard]] std::string move_sequence(int column, int row) const;
-    [[nodiscard]] std::string pen_sequence(const std::optional<Pen>& from,
-                                           const Pen& to) const;
+    [[nodiscard]] std::string pen_sequence(const std::optional<Pen>& from, const Pen& to) const;
     [[nodiscard]] static std::string colour_sequence(const CachedFormat& format, int colour);
-    [[nodiscard]] std::string ansi_parameters(const Pen& from, const Pen& to,
-                                              bool reset) const;
+    [[nodiscard]] std::string ansi_parameters(const Pen& from, const Pen& to, bool reset) const;
 
     // The capabilities, padding taken out.
     CachedFormat cursor_address_;

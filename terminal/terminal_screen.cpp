@@ -12,8 +12,7 @@ namespace {
 // as they were sent; nothing is echoed, and output goes out as written.
 termios raw_modes(termios modes) {
     modes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ISIG | IEXTEN | ECHO | ECHONL);
-    modes.c_iflag &=
-        ~static_cast<tcflag_t>(IXON | BRKINT | PARMRK | ICRNL | INLCR | IGNCR);
+    modes.c_iflag &= ~static_cast<tcflag_t>(IXON | BRKINT | PARMRK | ICRNL | INLCR | IGNCR);
     modes.c_oflag &= ~static_cast<tcflag_t>(ONLCR);
     modes.c_cc[VMIN] = 1;
     modes.c_cc[VTIME] = 0;
@@ -26,8 +25,8 @@ termios raw_modes(termios modes) {
 // line-drawing set ready (enacs) where the terminal shifts it in (SO) as
 // its G1 set: tmux, screen, the Linux console. A stop may have let another
 // program reset the terminal, so each take does both.
-TerminalScreen::TerminalScreen(const TerminalCapabilities& terminal, int input_fd,
-                               int output_fd, const termios& found)
+TerminalScreen::TerminalScreen(const TerminalCapabilities& terminal, int input_fd, int output_fd,
+                               const termios& found)
     : input_fd_(input_fd),
       output_fd_(output_fd),
       found_(found),
@@ -74,8 +73,7 @@ void TerminalScreen::come_back() { take(); }
 
 bool TerminalScreen::update_size() {
     winsize size{};
-    if (::ioctl(output_fd_, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 ||
-        size.ws_col == 0) {
+    if (::ioctl(output_fd_, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) {
         return false;
     }
     if (size.ws_row == rows_ && size.ws_col == columns_) return false;

@@ -15,9 +15,9 @@ namespace zukcfg::terminal {
 namespace {
 
 std::string size_notice(int columns, int rows) {
-    return "zukcfg needs a terminal of at least " + std::to_string(console::screen_columns) +
-           "x" + std::to_string(console::screen_rows) + "; this one is " +
-           std::to_string(columns) + "x" + std::to_string(rows) + ".";
+    return "zukcfg needs a terminal of at least " + std::to_string(console::screen_columns) + "x" +
+           std::to_string(console::screen_rows) + "; this one is " + std::to_string(columns) + "x" +
+           std::to_string(rows) + ".";
 }
 
 // The monochrome adapter, so that start-up picks its cursor shape and
@@ -31,8 +31,7 @@ console::AdapterAnswers answers_for(console::ColourDepth depth) {
 // Until the deadline, rounded up to a whole millisecond; -1 for none.
 int poll_timeout(std::optional<InputClock::time_point> deadline) {
     if (!deadline) return -1;
-    const auto left =
-        std::chrono::ceil<std::chrono::milliseconds>(*deadline - InputClock::now());
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - InputClock::now());
     return left.count() < 0 ? 0 : static_cast<int>(left.count());
 }
 
@@ -75,11 +74,10 @@ std::unique_ptr<TerminalSession> TerminalSession::open(const TerminalOptions& op
     }
     // Handlers first: the emergency restore is there before the terminal
     // is taken.
-    parts.relay =
-        SignalRelay::install(parts.input.get(), parts.output.get(), parts.saved, why);
+    parts.relay = SignalRelay::install(parts.input.get(), parts.output.get(), parts.saved, why);
     if (!parts.relay) return nullptr;
-    parts.screen = TerminalScreen::open(parts.input.get(), parts.output.get(),
-                                        parts.entry.capabilities, why);
+    parts.screen =
+        TerminalScreen::open(parts.input.get(), parts.output.get(), parts.entry.capabilities, why);
     if (!parts.screen) return nullptr;
     parts.depth = colour_depth(parts.entry.capabilities, options.colours_wanted);
     parts.utf8 = options.utf8;
@@ -123,8 +121,7 @@ console::Keystroke TerminalSession::wait(const console::TextMode& text_mode) {
         // is brought up to date once when the input runs dry. A burst of
         // keys (a paste, keys held down over a slow link) costs one frame,
         // not one each; a key typed alone is drawn at once.
-        while (keys_.empty() && pump(false)) {
-        }
+        while (keys_.empty() && pump(false)) {}
         if (!keys_.empty()) {
             const console::Keystroke key = keys_.front();
             keys_.pop_front();
@@ -150,8 +147,7 @@ void TerminalSession::write_out(const std::string& bytes) const {
 }
 
 bool TerminalSession::pump(bool block) {
-    std::array<pollfd, 2> watched = {{{input_.get(), POLLIN, 0},
-                                      {relay_->wake_fd(), POLLIN, 0}}};
+    std::array<pollfd, 2> watched = {{{input_.get(), POLLIN, 0}, {relay_->wake_fd(), POLLIN, 0}}};
     const int timeout = block ? poll_timeout(decoder_.deadline()) : 0;
     const int ready = ::poll(watched.data(), watched.size(), timeout);
     if (ready > 0) {
@@ -174,8 +170,7 @@ void TerminalSession::read_terminal() {
         // The terminal is gone (hung up, or its emulator closed).
         SignalRelay::end_as_if_by(SIGHUP);
     }
-    decoder_.feed(std::span(bytes.data(), static_cast<std::size_t>(got)),
-                  InputClock::now());
+    decoder_.feed(std::span(bytes.data(), static_cast<std::size_t>(got)), InputClock::now());
 }
 
 void TerminalSession::take_decoded_input() {

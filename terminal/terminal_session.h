@@ -10,13 +10,13 @@
 #include <optional>
 #include <string>
 
+#include "console/text_mode.h"
 #include "terminal/key_decoder.h"
 #include "terminal/owned_fd.h"
 #include "terminal/renderer.h"
 #include "terminal/signal_relay.h"
 #include "terminal/terminal_options.h"
 #include "terminal/terminal_screen.h"
-#include "console/text_mode.h"
 
 namespace zukcfg::terminal {
 

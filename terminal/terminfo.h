@@ -26,6 +26,7 @@ struct TerminfoKeyName {
 // their Shift (kLFT...), Alt (kLFT3...) and Ctrl (kLFT5...) forms and for
 // Alt-F1..F4 (kf49..kf52). kf13..kf48 are left out: terminal families
 // disagree on what they are, and the built-in forms cover them.
+// clang-format off
 inline constexpr TerminfoKeyName terminfo_key_names[] = {
     {"kf1", console::NamedKey::f1, console::no_modifiers},        {"kf2", console::NamedKey::f2, console::no_modifiers},
     {"kf3", console::NamedKey::f3, console::no_modifiers},        {"kf4", console::NamedKey::f4, console::no_modifiers},
@@ -57,6 +58,7 @@ inline constexpr TerminfoKeyName terminfo_key_names[] = {
     {"kf49", console::NamedKey::f1, console::alt_held},           {"kf50", console::NamedKey::f2, console::alt_held},
     {"kf51", console::NamedKey::f3, console::alt_held},           {"kf52", console::NamedKey::f4, console::alt_held},
 };
+// clang-format on
 
 // A terminal type's entry as the front end uses it.
 struct TerminfoEntry {

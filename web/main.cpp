@@ -75,8 +75,8 @@ namespace zukcfg::web {
 namespace {
 
 using browser::BrowserConsole;
-using console::Keystroke;
 using browser::PageLook;
+using console::Keystroke;
 
 PageLook look_wanted() { return page_look() != 0 ? PageLook::monochrome : PageLook::colour; }
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "terminal/key_decoder.h"
 #include "console/us_keyboard.h"
+#include "terminal/key_decoder.h"
 
 namespace zukcfg::browser {
 
@@ -51,7 +51,9 @@ TEST(BrowserKeys, TheScreensNamedKeysAsTheBiosGivesThem) {
         {"Left", {"ArrowLeft", "ArrowLeft", none}, extended(console::scan::left)},
         {"Ctrl-Left", {"ArrowLeft", "ArrowLeft", ctrl}, extended(console::scan::ctrl_left)},
         {"Ctrl-Right", {"ArrowRight", "ArrowRight", ctrl}, extended(console::scan::ctrl_right)},
-        {"Shift-Right is Right", {"ArrowRight", "ArrowRight", shift}, extended(console::scan::right)},
+        {"Shift-Right is Right",
+         {"ArrowRight", "ArrowRight", shift},
+         extended(console::scan::right)},
         {"Up", {"ArrowUp", "ArrowUp", none}, extended(console::scan::up)},
         {"Down", {"ArrowDown", "ArrowDown", none}, extended(console::scan::down)},
         {"Home", {"Home", "Home", none}, extended(console::scan::home)},
@@ -62,11 +64,17 @@ TEST(BrowserKeys, TheScreensNamedKeysAsTheBiosGivesThem) {
         {"Del", {"Delete", "Delete", none}, extended(console::scan::del)},
         {"Tab", {"Tab", "Tab", none}, console::Keystroke{9, console::scan::tab}},
         {"Shift-Tab", {"Tab", "Tab", shift}, extended(console::scan::tab)},
-        {"Backspace", {"Backspace", "Backspace", none}, console::Keystroke{8, console::scan::backspace}},
-        {"Ctrl-Backspace", {"Backspace", "Backspace", ctrl}, console::Keystroke{127, console::scan::backspace}},
+        {"Backspace",
+         {"Backspace", "Backspace", none},
+         console::Keystroke{8, console::scan::backspace}},
+        {"Ctrl-Backspace",
+         {"Backspace", "Backspace", ctrl},
+         console::Keystroke{127, console::scan::backspace}},
         {"Enter", {"Enter", "Enter", none}, console::Keystroke{13, console::scan::enter}},
         {"Ctrl-Enter", {"Enter", "Enter", ctrl}, console::Keystroke{10, console::scan::enter}},
-        {"the keypad's Enter", {"NumpadEnter", "Enter", none}, console::Keystroke{13, console::scan::enter}},
+        {"the keypad's Enter",
+         {"NumpadEnter", "Enter", none},
+         console::Keystroke{13, console::scan::enter}},
         {"Esc, at once", {"Escape", "Escape", none}, console::Keystroke{27, console::scan::esc}},
     });
 }
@@ -87,7 +95,9 @@ TEST(BrowserKeys, CharactersAsTypedWithTheScanCodeOfTheirUsKey) {
         {"a national character: its code page 437 byte",
          {"Quote", "\xC3\xA9", none},
          console::Keystroke{0x82, 0}},
-        {"a Greek letter code page 437 has", {"KeyA", "\xCE\xB1", none}, console::Keystroke{0xE0, 0}},
+        {"a Greek letter code page 437 has",
+         {"KeyA", "\xCE\xB1", none},
+         console::Keystroke{0xE0, 0}},
         {"a Greek letter it has not", {"KeyS", "\xCF\x82", none}, std::nullopt},
     });
 }

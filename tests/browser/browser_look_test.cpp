@@ -74,8 +74,9 @@ TEST(PageLook, TheCursorsStyleAndColour) {
         console::CursorShape shape;
         console::CursorLook expected;
     };
-    for (const Case& c : {Case{{6, 7}, console::CursorLook::underline}, Case{{0, 7}, console::CursorLook::block},
-                          Case{{0x20, 0}, console::CursorLook::hidden}}) {
+    for (const Case& c :
+         {Case{{6, 7}, console::CursorLook::underline}, Case{{0, 7}, console::CursorLook::block},
+          Case{{0x20, 0}, console::CursorLook::hidden}}) {
         text_mode.set_cursor_shape(c.shape.start, c.shape.end);
         const PageCursor cursor = page_frame_of(text_mode, PageLook::colour).cursor;
         EXPECT_EQ(cursor.look, c.expected) << int{c.shape.start};

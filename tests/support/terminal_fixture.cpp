@@ -23,8 +23,7 @@ std::string text_without_sequences(std::string_view output) {
         if (byte == 0x1B && i + 1 < output.size()) {
             const char kind = output[++i];
             if (kind == '[') {
-                while (i + 1 < output.size() &&
-                       !(output[i + 1] >= 0x40 && output[i + 1] <= 0x7E)) {
+                while (i + 1 < output.size() && !(output[i + 1] >= 0x40 && output[i + 1] <= 0x7E)) {
                     ++i;
                 }
                 ++i;

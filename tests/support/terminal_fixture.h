@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "terminal/terminal.h"
 #include "support/pty.h"
 #include "support/vterm_screen.h"
+#include "terminal/terminal.h"
 
 namespace zukcfg::testing {
 

@@ -112,7 +112,8 @@ void VtermScreen::feed(std::string_view bytes) {
     // libvterm drops NUL and DEL without a word; the front end must send
     // neither.
     for (const char byte : bytes) {
-        if (byte == '\0' || byte == '\x7f') raw_controls_.push_back(static_cast<unsigned char>(byte));
+        if (byte == '\0' || byte == '\x7f')
+            raw_controls_.push_back(static_cast<unsigned char>(byte));
     }
     vterm_input_write(vterm_.get(), bytes.data(), bytes.size());
 }

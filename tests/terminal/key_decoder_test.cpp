@@ -33,9 +33,7 @@ Input key(std::uint8_t ascii, std::uint8_t scan) { return {Input::Kind::key, {as
 Input extended(std::uint8_t scan) { return key(0, scan); }
 const Input esc = key(27, console::scan::esc);
 
-std::vector<std::uint8_t> bytes_of(std::string_view text) {
-    return {text.begin(), text.end()};
-}
+std::vector<std::uint8_t> bytes_of(std::string_view text) { return {text.begin(), text.end()}; }
 
 // Everything the decoder makes of bytes read at once, once any delay has
 // passed.
@@ -61,17 +59,17 @@ struct NamedKeystroke {
 };
 
 const NamedKeystroke named_keys[] = {
-    {"F1", extended(59)},         {"F2", extended(60)},         {"F3", extended(61)},
-    {"F4", extended(62)},         {"F5", extended(63)},         {"F6", extended(64)},
-    {"F7", extended(65)},         {"F8", extended(66)},         {"F9", extended(67)},
-    {"F10", extended(68)},        {"F11", extended(133)},       {"F12", extended(134)},
-    {"Home", extended(71)},       {"Up", extended(72)},         {"PgUp", extended(73)},
-    {"Left", extended(75)},       {"Right", extended(77)},      {"End", extended(79)},
-    {"Down", extended(80)},       {"PgDn", extended(81)},       {"Ins", extended(82)},
-    {"Del", extended(83)},        {"Shift-Tab", extended(15)},  {"Ctrl-Left", extended(115)},
+    {"F1", extended(59)},          {"F2", extended(60)},        {"F3", extended(61)},
+    {"F4", extended(62)},          {"F5", extended(63)},        {"F6", extended(64)},
+    {"F7", extended(65)},          {"F8", extended(66)},        {"F9", extended(67)},
+    {"F10", extended(68)},         {"F11", extended(133)},      {"F12", extended(134)},
+    {"Home", extended(71)},        {"Up", extended(72)},        {"PgUp", extended(73)},
+    {"Left", extended(75)},        {"Right", extended(77)},     {"End", extended(79)},
+    {"Down", extended(80)},        {"PgDn", extended(81)},      {"Ins", extended(82)},
+    {"Del", extended(83)},         {"Shift-Tab", extended(15)}, {"Ctrl-Left", extended(115)},
     {"Ctrl-Right", extended(116)}, {"Alt-F1", extended(104)},   {"Alt-F2", extended(105)},
-    {"Alt-F3", extended(106)},    {"Alt-F4", extended(107)},    {"Shift-F1", extended(84)},
-    {"Shift-F2", extended(85)},   {"Shift-F3", extended(86)},   {"Shift-F4", extended(87)},
+    {"Alt-F3", extended(106)},     {"Alt-F4", extended(107)},   {"Shift-F1", extended(84)},
+    {"Shift-F2", extended(85)},    {"Shift-F3", extended(86)},  {"Shift-F4", extended(87)},
     {"Ctrl-F1", extended(94)},
 };
 
@@ -95,6 +93,7 @@ struct Family {
     std::vector<Sent> keys;
 };
 
+// clang-format off
 const std::vector<Sent> xterm_keys = {
     {"F1", "\x1bOP"},       {"F2", "\x1bOQ"},        {"F3", "\x1bOR"},
     {"F4", "\x1bOS"},       {"F5", "\x1b[15~"},      {"F6", "\x1b[17~"},
@@ -109,6 +108,7 @@ const std::vector<Sent> xterm_keys = {
     {"Shift-F2", "\x1b[1;2Q"}, {"Shift-F3", "\x1b[1;2R"}, {"Shift-F4", "\x1b[1;2S"},
     {"Ctrl-F1", "\x1b[1;5P"},
 };
+// clang-format on
 
 // tmux and screen: xterm's keys, but Home and End as ESC [ 1 ~ and 4 ~.
 std::vector<Sent> with_vt220_home_and_end(std::vector<Sent> keys) {
@@ -119,6 +119,7 @@ std::vector<Sent> with_vt220_home_and_end(std::vector<Sent> keys) {
     return keys;
 }
 
+// clang-format off
 const Family families[] = {
     {"xterm-256color", xterm_keys},
     {"tmux-256color", with_vt220_home_and_end(xterm_keys)},
@@ -158,6 +159,7 @@ const Family families[] = {
               {"Ctrl-Left", "\x1b[1;5D"}, {"Ctrl-Left", "\x1bOd"}, {"Home", "\x1b[H"},
               {"Home", "\x1b[7~"}, {"Alt-F3", "\x1b[1;3R"}}},
 };
+// clang-format on
 
 struct KeyCase {
     const char* term;
@@ -346,7 +348,10 @@ const SplitCase split_reads[] = {
     {"SS3 split after the ESC", "\x1b", 20ms, "OP", {extended(59)}},
     {"Linux F1 split inside", "\x1b[[", 5ms, "A", {extended(59)}},
     {"Esc then F1, the F1 late but in time", "\x1b", 24ms, "\x1bOP", {extended(104)}},
-    {"a gap beyond the delay makes two keys", "\x1b", 30ms, "OP",
+    {"a gap beyond the delay makes two keys",
+     "\x1b",
+     30ms,
+     "OP",
      {esc, key('O', 24), key('P', 25)}},
     {"UTF-8 split between its bytes", "\xc3", 5ms, "\xa9", {key(0x82, 0)}},
 };
@@ -394,6 +399,7 @@ TEST(AltByEsc, AKeyWithoutAnAltFormFollowsAPlainEsc) {
 // ESC and a character in one arrival: what a terminal sends for Alt with
 // that key. The PC keyboard has Alt forms for the letters, the top row and
 // the space bar only; the other characters with Alt give no keystroke.
+// clang-format off
 const SplitCase alt_characters[] = {
     {"Alt-4", "\x1b" "4", 0ms, "", {extended(123)}},
     {"Alt-3", "\x1b" "3", 0ms, "", {extended(122)}},
@@ -426,6 +432,7 @@ const SplitCase alt_characters[] = {
      {esc, key(8, 14)}},
     {"Esc before Ctrl-H, where Backspace is DEL", "\x1b\x08", 0ms, "", {esc, key(8, 35)}},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(AltCharacters, SplitReads, ::testing::ValuesIn(alt_characters));
 
@@ -454,8 +461,8 @@ TEST(AltByEsc, ArrivalTimesDecideHowEverLateTheDecoderIsAsked) {
 TEST(UnknownSequences, AreSwallowedWhole) {
     const auto setup = decoder_setup_for("xterm-256color");
     for (const std::string_view unknown :
-         {"\x1b[200~", "\x1b[99~", "\x1b[1;5X", "\x1bOz", "\x1b[?1;2c", "\x1b[>0;95;0c",
-          "\x1b[1 q", "\x1b[E", "\x1bOE", "\x1b[[Z", "\x1b\x1b[99~"}) {
+         {"\x1b[200~", "\x1b[99~", "\x1b[1;5X", "\x1bOz", "\x1b[?1;2c", "\x1b[>0;95;0c", "\x1b[1 q",
+          "\x1b[E", "\x1bOE", "\x1b[[Z", "\x1b\x1b[99~"}) {
         EXPECT_EQ(decode(setup, std::string(unknown) + "x"), std::vector{key('x', 45)})
             << ::testing::PrintToString(std::string(unknown));
     }
@@ -469,8 +476,7 @@ TEST(UnknownSequences, ABrokenSequenceEndsBeforeTheNextEsc) {
 TEST(UnknownSequences, ManyKeysInOneReadAllArrive) {
     const auto setup = decoder_setup_for("tmux-256color");
     EXPECT_EQ(decode(setup, "\x1b[A\x1b[1~x\x1bOP\r"),
-              (std::vector{extended(72), extended(71), key('x', 45), extended(59),
-                           key(13, 28)}));
+              (std::vector{extended(72), extended(71), key('x', 45), extended(59), key(13, 28)}));
 }
 
 struct Utf8Case {
@@ -481,6 +487,7 @@ struct Utf8Case {
 
 std::ostream& operator<<(std::ostream& out, const Utf8Case& c) { return out << c.name; }
 
+// clang-format off
 const Utf8Case utf8_input[] = {
     {"e acute", "\xc3\xa9", {key(0x82, 0)}},
     {"a umlaut", "\xc3\xa4", {key(0x84, 0)}},
@@ -503,6 +510,7 @@ const Utf8Case utf8_input[] = {
     {"a surrogate", "\xed\xa0\x80", {}},
     {"an unfinished character", "\xe2\x96", {}},
 };
+// clang-format on
 
 class Utf8Input : public ::testing::TestWithParam<Utf8Case> {};
 

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <regex>
 
-#include "terminal/terminfo.h"
 #include "support/terminal_fixture.h"
+#include "terminal/terminfo.h"
 
 namespace zukcfg::terminal {
 namespace {
@@ -32,8 +32,7 @@ struct Type {
 // A renderer on an 80x25 terminal, and the bytes of each step.
 class Drawn {
 public:
-    explicit Drawn(const TerminalCapabilities& terminal, bool utf8 = true,
-                   bool colours = true)
+    explicit Drawn(const TerminalCapabilities& terminal, bool utf8 = true, bool colours = true)
         : renderer(terminal, colour_depth(terminal, colours), utf8) {
         renderer.set_terminal_size(console::screen_columns, console::screen_rows);
     }
@@ -122,8 +121,8 @@ TEST(Renderer, WithoutBceBlanksInColourAreWrittenNeverErased) {
         // One clear, before any text.
         EXPECT_EQ(bytes.find(terminal.clear_all), bytes.rfind(terminal.clear_all));
         EXPECT_LT(bytes.find(terminal.clear_all), bytes.find("File"));
-        std::string after_clear = bytes.substr(bytes.find(terminal.clear_all) +
-                                               terminal.clear_all.size());
+        std::string after_clear =
+            bytes.substr(bytes.find(terminal.clear_all) + terminal.clear_all.size());
         EXPECT_FALSE(std::regex_search(after_clear, erase_sequence));
         // Every cell but the sixteen glyphs is a blank written.
         EXPECT_EQ(count_of(text_without_sequences(bytes), ' '), 80u * 25u - 16u);
@@ -199,14 +198,14 @@ struct CursorSteps {
 // where cvvis alone would not), or the normal one where there is none.
 TEST(Renderer, CursorShapesOnEachTerminalType) {
     const CursorSteps cases[] = {
-        {{"xterm-256color"}, "\x1b[?12l\x1b[?25h\x1b[2 q", "\x1b[?25l",
+        {{"xterm-256color"},
+         "\x1b[?12l\x1b[?25h\x1b[2 q",
+         "\x1b[?25l",
          "\x1b[?12l\x1b[?25h\x1b[4 q"},
         {{"xterm"}, "\x1b[?12l\x1b[?25h\x1b[2 q", "\x1b[?25l", "\x1b[?12l\x1b[?25h\x1b[4 q"},
-        {{"tmux-256color"}, "\x1b[34h\x1b[?25h\x1b[2 q", "\x1b[?25l",
-         "\x1b[34h\x1b[?25h\x1b[4 q"},
+        {{"tmux-256color"}, "\x1b[34h\x1b[?25h\x1b[2 q", "\x1b[?25l", "\x1b[34h\x1b[?25h\x1b[4 q"},
         {{"screen"}, "\x1b[34h\x1b[?25h\x1b[34l", "\x1b[?25l", "\x1b[34h\x1b[?25h"},
-        {{"linux"}, "\x1b[?25h\x1b[?0c\x1b[?25h\x1b[?8c", "\x1b[?25l\x1b[?1c",
-         "\x1b[?25h\x1b[?0c"},
+        {{"linux"}, "\x1b[?25h\x1b[?0c\x1b[?25h\x1b[?8c", "\x1b[?25l\x1b[?1c", "\x1b[?25h\x1b[?0c"},
         {{"vt220"}, "\x1b[?25h", "\x1b[?25l", "\x1b[?25h"},
     };
     for (const CursorSteps& c : cases) {
@@ -251,8 +250,7 @@ TEST(Renderer, BellsRingOnceEach) {
 // time. A resize draws everything anew in the state the terminal is known
 // to be in.
 TEST(Renderer, RepaintAndResizeDrawEverythingAnew) {
-    for (const Type& setup : {Type{"xterm-256color"}, Type{"linux", false},
-                               Type{"vt220", false}}) {
+    for (const Type& setup : {Type{"xterm-256color"}, Type{"linux", false}, Type{"vt220", false}}) {
         SCOPED_TRACE(setup.term);
         Drawn drawn(setup);
         const std::string first = drawn.render(sample_screen());
@@ -308,8 +306,7 @@ TEST(Renderer, TheKeyBarBelowThePageWhereTheTerminalHasRoom) {
                   "\x1b[4;6H\x1b[?12l\x1b[?25h\x1b[4 q");
         EXPECT_EQ(drawn.render(video), "");
         video.set_key_bar("Esc back");
-        EXPECT_EQ(drawn.render(video),
-                  "\x1b[26d\r\x1b[7mEsc\x1b[m back\x1b[K\x1b[4;6H");
+        EXPECT_EQ(drawn.render(video), "\x1b[26d\r\x1b[7mEsc\x1b[m back\x1b[K\x1b[4;6H");
         video.set_key_bar("F1/F2 printer  Esc menu");
     }
 }
@@ -398,8 +395,7 @@ TEST(Renderer, GivingBackWithoutAnAlternateScreenEndsAtTheBottomRow) {
         drawn.render(sample_screen());
         drawn.renderer.give_back();
         EXPECT_EQ(drawn.renderer.take_output(),
-                  std::string("\x1b(B\x1b[m\x1b[H\x1b[2J") + move +
-                      "\x1b[2 q\x1b[?12l\x1b[?25h");
+                  std::string("\x1b(B\x1b[m\x1b[H\x1b[2J") + move + "\x1b[2 q\x1b[?12l\x1b[?25h");
     }
 }
 
@@ -414,15 +410,13 @@ TEST(Renderer, TheCursorStyleIsPutBackWhereverOneWasSent) {
     video.set_cursor_shape(0x20, 0);
     shown_then_hidden.render(video);
     shown_then_hidden.renderer.give_back();
-    EXPECT_EQ(shown_then_hidden.renderer.take_output(),
-              "\x1b(B\x1b[m\x1b[2 q\x1b[?12l\x1b[?25h");
+    EXPECT_EQ(shown_then_hidden.renderer.take_output(), "\x1b(B\x1b[m\x1b[2 q\x1b[?12l\x1b[?25h");
 
     Drawn never_shown(xterm);
     never_shown.render(video);
     never_shown.renderer.give_back();
     EXPECT_EQ(never_shown.renderer.take_output(), "\x1b(B\x1b[m\x1b[?12l\x1b[?25h");
-    EXPECT_EQ(never_shown.renderer.give_back_bytes(),
-              "\x1b(B\x1b[m\x1b[2 q\x1b[?12l\x1b[?25h");
+    EXPECT_EQ(never_shown.renderer.give_back_bytes(), "\x1b(B\x1b[m\x1b[2 q\x1b[?12l\x1b[?25h");
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "terminal/terminal.h"
 #include "support/terminal_fixture.h"
+#include "terminal/terminal.h"
 
 int main() {
     std::setlocale(LC_CTYPE, "C.UTF-8");
@@ -20,7 +20,6 @@ int main() {
     auto terminal = zukcfg::terminal::Terminal::open(options, why);
     if (!terminal) return 2;
     zukcfg::testing::put_text(terminal->text_mode(), 0, 0, "the child's screen");
-    while (terminal->wait().ascii != 'q') {
-    }
+    while (terminal->wait().ascii != 'q') {}
     return 0;
 }

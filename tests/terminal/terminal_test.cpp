@@ -271,7 +271,8 @@ TEST_F(TerminalRendering, WithoutColoursTheAdapterIsMonochrome) {
 
 TEST_F(TerminalRendering, WithColoursTheAdapterIsAVgaColourDisplay) {
     auto terminal = open_terminal();
-    EXPECT_EQ(terminal->text_mode().answers().combination_bl, console::AdapterAnswers{}.combination_bl);
+    EXPECT_EQ(terminal->text_mode().answers().combination_bl,
+              console::AdapterAnswers{}.combination_bl);
 }
 
 TEST_F(TerminalRendering, CursorStylesBySsWhereTheTerminalHasIt) {
@@ -316,8 +317,8 @@ TEST_F(TerminalRendering, EveryCursorStyleButHiddenShowsTheCursor) {
         if (terminal == nullptr) continue;  // open_terminal says why
         console::TextMode& video = terminal->text_mode();
         const std::pair<console::CursorShape, bool> steps[] = {
-            {{0x20, 0}, false}, {{1, 7}, true},   // hidden, then insert
-            {{0x20, 0}, false}, {{6, 7}, true},   // hidden, then normal
+            {{0x20, 0}, false}, {{1, 7}, true},  // hidden, then insert
+            {{0x20, 0}, false}, {{6, 7}, true},  // hidden, then normal
             {{1, 7}, true},     {{0x20, 0}, false},
         };
         for (const auto& [shape, visible] : steps) {
@@ -358,7 +359,8 @@ void expect_shown_exactly(const VtermScreen& vt, const console::TextMode& video)
     for (int row = 0; row < console::screen_rows; ++row) {
         for (int column = 0; column < console::screen_columns; ++column) {
             const console::Cell cell = video.cell(column, row);
-            const console::CellLook look = console::look_of(cell.attr, video.palette(), console::ColourDepth::sixteen);
+            const console::CellLook look =
+                console::look_of(cell.attr, video.palette(), console::ColourDepth::sixteen);
             const auto& shown = vt.cell(column, row);
             ASSERT_EQ(shown.ch, console::cp437_glyph(cell.ch).unicode) << column << "," << row;
             ASSERT_EQ(shown.background, look.background) << column << "," << row;
@@ -425,10 +427,8 @@ TEST_F(TerminalRendering, ASmallTerminalShowsANoticeAndDropsKeysUntilItGrows) {
 
     console::Keystroke received{};
     std::thread waiting([&] { received = terminal->wait(); });
-    const std::string notice =
-        "zukcfg needs a terminal of at least 80x25; this one is 80x24.";
-    for (int tries = 0; tries < 500 && vt->row_text(0).find(notice) == std::string::npos;
-         ++tries) {
+    const std::string notice = "zukcfg needs a terminal of at least 80x25; this one is 80x24.";
+    for (int tries = 0; tries < 500 && vt->row_text(0).find(notice) == std::string::npos; ++tries) {
         vt->feed(pty->output());
     }
     EXPECT_EQ(vt->row_text(0).substr(0, notice.size()), notice);

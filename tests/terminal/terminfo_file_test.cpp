@@ -8,8 +8,8 @@
 #include <fstream>
 #include <functional>
 
-#include "terminal/terminfo_database.h"
 #include "support/temp_dir.h"
+#include "terminal/terminfo_database.h"
 
 namespace zukcfg::terminal {
 namespace {

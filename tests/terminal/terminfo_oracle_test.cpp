@@ -9,9 +9,9 @@
 #include <map>
 #include <string>
 
+#include "support/terminfo_oracle.h"
 #include "terminal/terminfo.h"
 #include "terminal/terminfo_database.h"
-#include "support/terminfo_oracle.h"
 
 namespace zukcfg::terminal {
 namespace {

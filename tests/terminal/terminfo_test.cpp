@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <utility>
 
-#include "terminal/cached_format.h"
 #include "support/terminfo_oracle.h"
+#include "terminal/cached_format.h"
 
 namespace zukcfg::terminal {
 namespace {
@@ -68,7 +68,8 @@ TEST(Terminfo, AnUnknownTypeHasNoEntry) {
 TEST(Terminfo, KeysIncludeTheXtermExtensions) {
     const std::optional<TerminfoEntry> xterm = read_terminfo("xterm-256color");
     ASSERT_TRUE(xterm.has_value());
-    const auto has = [&xterm](std::string_view sequence, console::NamedKey key, console::Modifiers held) {
+    const auto has = [&xterm](std::string_view sequence, console::NamedKey key,
+                              console::Modifiers held) {
         for (const TerminfoKey& k : xterm->decoder.terminfo_keys) {
             if (k.sequence == sequence && k.key == key && k.held == held) return true;
         }
