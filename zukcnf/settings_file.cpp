@@ -82,6 +82,7 @@ std::optional<record::ConfigImage> read_settings_file(const std::string& name, I
 
 bool write_settings_file(record::ConfigImage& image, const std::string& name, Io& io,
                          const record::LoadedFile* loaded) {
+    record::clamp_cga_color(image);
     if (name != standard_stream) {
         const record::SaveOutcome outcome =
             record::save_config_file(image, name, io.ops, record::SaveOptions{loaded, false});
