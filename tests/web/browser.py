@@ -5,6 +5,7 @@ key events (through the DevTools input of chromedriver); the screen is read
 back through the page's hook, window.zukcfg."""
 
 import os
+import pathlib
 import shutil
 import sys
 import tempfile
@@ -41,13 +42,24 @@ def key_parts(name):
     return [], name
 
 
+def page_url(site, requests):
+    """Where the page of SITE is: a folder is served from 127.0.0.1 (the
+    server, which writes down every request in REQUESTS, is returned too);
+    a file (the single file) is opened from disk, with no server."""
+    if os.path.isfile(site):
+        return pathlib.Path(site).resolve().as_uri(), None
+    server = serve(site, requests=requests)
+    return server.url, server
+
+
 class Page:
-    """The page at SITE + QUERY in a browser of its own (a fresh profile)."""
+    """The page of SITE (the site's folder, or the single file) + QUERY in a
+    browser of its own (a fresh profile)."""
 
     def __init__(self, site, query="", downloads=None):
         self.site = site
         self.requests = []
-        self.server = serve(site, requests=self.requests)
+        self.url, self.server = page_url(site, self.requests)
         self.profile = tempfile.TemporaryDirectory()
         options = webdriver.ChromeOptions()
         for flag in FLAGS + [f"--user-data-dir={self.profile.name}"]:
@@ -79,12 +91,18 @@ class Page:
 
     def close(self):
         self.driver.quit()
-        self.server.shutdown()
-        self.server.server_close()
+        self.stop_server()
         self.profile.cleanup()
 
+    def stop_server(self):
+        """No server from now on: the address refuses connections."""
+        if self.server:
+            self.server.shutdown()
+            self.server.server_close()
+            self.server = None
+
     def load(self, query=""):
-        self.driver.get(self.server.url + query)
+        self.driver.get(self.url + query)
         self.wait(lambda: self.js("return !!(window.zukcfg && zukcfg.stats().idle)"),
                   "the page's first screen")
 
