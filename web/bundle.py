@@ -91,7 +91,7 @@ def as_function(name, text):
     return f"const {variable(name)} = (() => {{\n{body}\nreturn {{ {', '.join(exported)} }};\n}})();\n"
 
 
-def script_of(source_dir, program_dir, version):
+def script_of(source_dir, program_dir, version, page_parts):
     sources = {}
     for name in os.listdir(source_dir):
         if name.endswith(".js") and name != "sw.js":
@@ -102,7 +102,9 @@ def script_of(source_dir, program_dir, version):
     with open(os.path.join(program_dir, "zukcfg.wasm"), "rb") as f:
         wasm = f.read()
     packed = base64.b64encode(gzip.compress(wasm, 9, mtime=0)).decode("ascii")
-    build = hashlib.sha256(wasm + "".join(sorted(sources.values())).encode()).hexdigest()[:12]
+    # Whatever makes the page: a new build is a new service worker.
+    everything = [version, *page_parts, *(sources[name] for name in sorted(sources))]
+    build = hashlib.sha256(wasm + "\0".join(everything).encode()).hexdigest()[:12]
     sources[BUILD_DATA] = (f"export const VERSION = {json.dumps(version)};\n"
                            f"export const BUILD = {json.dumps(build)};\n"
                            f"export const PROGRAM = \"{packed}\";\n")
@@ -217,7 +219,7 @@ def main():
         style = f.read()
     with open(os.path.join(source_dir, "sw.js"), encoding="utf-8") as f:
         worker = f.read()
-    script, build = script_of(source_dir, program_dir, version)
+    script, build = script_of(source_dir, program_dir, version, [template, style, worker])
     os.makedirs(site, exist_ok=True)
     for stale in set(os.listdir(site)) - {"index.html", "sw.js", *SITE_FILES}:
         os.remove(os.path.join(site, stale))

@@ -430,7 +430,9 @@ window.zukcfg = {
 const cannotStart = element("cannot-start");
 cannotStart.classList.add("starting");
 let started = false;
-function failed(why) {
+// WHY: the error; STOPPED: whether the program has stopped (an abort), not
+// only something of the page.
+function failed(why, stopped = true) {
     const reason = String(why).replace(/\s*Build with.*$/s, "").replace(/\.$/, "");
     if (!started) {
         const line = document.createElement("p");
@@ -440,13 +442,16 @@ function failed(why) {
         return;
     }
     const failure = element("failure");
-    failure.textContent = `zukcfg stopped (${reason}). Your edits are kept: reload the page ` +
-        "to go on.";
+    failure.textContent = stopped
+        ? `zukcfg stopped (${reason}). Your edits are kept: reload the page to go on.`
+        : `The page hit an error (${reason}). Your edits are kept: if zukcfg no longer ` +
+          "answers, reload the page.";
     failure.hidden = false;
-    status("zukcfg stopped. Reload the page to start it again.");
+    if (stopped) status("zukcfg stopped. Reload the page to start it again.");
 }
-addEventListener("error", (event) => failed(event.error?.message ?? event.message));
-addEventListener("unhandledrejection", (event) => failed(event.reason?.message ?? event.reason));
+addEventListener("error", (event) => failed(event.error?.message ?? event.message, false));
+addEventListener("unhandledrejection",
+                 (event) => failed(event.reason?.message ?? event.reason, false));
 
 // The program, carried in the page as gzip in base64.
 async function programBytes() {

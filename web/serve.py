@@ -58,11 +58,18 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class SiteServer(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        # A browser closing a connection it keeps open is no error.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
+
+
 def serve(site, port=0, requests=None):
     """A server of SITE in a thread of its own; its address is
     server.url. REQUESTS, a list, gets every path asked for."""
     handler = type("Handler", (SiteHandler,), {"requests": requests})
-    server = http.server.ThreadingHTTPServer(
+    server = SiteServer(
         ("127.0.0.1", port), functools.partial(handler, directory=site))
     server.url = f"http://127.0.0.1:{server.server_port}/"
     threading.Thread(target=server.serve_forever, daemon=True).start()
