@@ -2,7 +2,7 @@
 // its WebAssembly, built from the same sources as the terminal edition, and
 // carried in the page itself: web/bundle.py), and is its screen, its
 // keyboard and its files. Module.page is what the program calls
-// (console/browser.cpp, web/main.cpp); window.zukcfg is the hook for tests
+// (browser/browser.cpp, web/main.cpp); window.zukcfg is the hook for tests
 // and for people who script the page.
 
 import createZukcfg from "./zukcfg.js";
