@@ -123,14 +123,12 @@ def page(template, style, script, edition):
     sources = [f"script-src {digest(script)} 'wasm-unsafe-eval'", f"style-src {digest(style)}"]
     if edition == "site":
         # The manifest, its icons and the service worker are the site's own files.
-        sources += ["img-src 'self' data: blob:", "manifest-src 'self'", "worker-src 'self'",
-                    "connect-src 'self'"]
+        sources += ["img-src 'self' data: blob:", "manifest-src 'self'", "worker-src 'self'"]
     else:
         sources += ["img-src data: blob:"]
     policy = "; ".join(["default-src 'none'"] + sources + ["base-uri 'none'", "form-action 'none'"])
-    manifest = '<link rel="manifest" href="manifest.webmanifest">' if edition == "site" else ""
-    parts = {"{{policy}}": policy, "{{edition}}": edition, "{{manifest}}": manifest,
-             "{{style}}": style, "{{script}}": script}
+    parts = {"{{policy}}": policy, "{{edition}}": edition, "{{style}}": style,
+             "{{script}}": script}
     for token, text in parts.items():
         if template.count(token) != 1:
             sys.exit(f"bundle: the page's template has {token} {template.count(token)} times")

@@ -17,8 +17,15 @@ export function watchForUpdates({ build, version, setting, note, afterStart, idl
     const seen = setting(SEEN);
     if (seen && seen !== build) note(`zukcfg was updated: this is version ${version} (${build}).`);
     setting(SEEN, build);
+    // Served, the site is an app to install; its page opened from disk has
+    // no manifest to fetch (the browser would refuse it).
+    if (!/^https?:$/.test(location.protocol)) return;
+    const manifest = document.createElement("link");
+    manifest.rel = "manifest";
+    manifest.href = "manifest.webmanifest";
+    document.head.append(manifest);
     const workers = navigator.serviceWorker;
-    if (!workers || !/^https?:$/.test(location.protocol)) return;
+    if (!workers) return;
     const updating = workers.controller !== null;
     workers.addEventListener("controllerchange", () => {
         // The first visit's worker taking charge is no update.

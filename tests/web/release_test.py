@@ -40,7 +40,8 @@ def the_sums_name_every_artefact_and_are_right(site, zukcfg, zukcnf):
 def the_artefacts_are_the_builds_and_work_where_they_land(site, zukcfg, zukcnf):
     del zukcfg
     demo = demo_record(zukcnf)
-    assert read(os.path.join(RELEASE, "zukcfg.html")) == read(single_file(site))
+    assert read(os.path.join(RELEASE, "zukcfg.html")) == read(single_file(site)), \
+        "the single file is not the build's (the folder made before the last build?)"
     (archive,) = [name for name in os.listdir(RELEASE) if name.endswith("-site.zip")]
     with tempfile.TemporaryDirectory() as scratch:
         with zipfile.ZipFile(os.path.join(RELEASE, archive)) as zip_file:
@@ -52,11 +53,13 @@ def the_artefacts_are_the_builds_and_work_where_they_land(site, zukcfg, zukcnf):
         for name in os.listdir(site):
             assert read(os.path.join(scratch, folder, name)) == read(os.path.join(site, name)), \
                 f"{name} is not the build's"
-        # Downloaded somewhere and double-clicked; unzipped and served.
+        # Downloaded somewhere and double-clicked; unzipped and served, and
+        # its page opened from disk.
         downloaded = os.path.join(scratch, "Downloads", "zukcfg.html")
         os.makedirs(os.path.dirname(downloaded))
         shutil.copy(os.path.join(RELEASE, "zukcfg.html"), downloaded)
-        for where in (downloaded, os.path.join(scratch, folder)):
+        unzipped = os.path.join(scratch, folder)
+        for where in (downloaded, unzipped, os.path.join(unzipped, "index.html")):
             with Page(where) as page:
                 page.open("demo.cnf", demo)
                 page.wait_text(*MENU, f"{where}: the menu")
