@@ -82,8 +82,8 @@ def main():
     try:
         server = serve(site, port)
     except OSError as error:
-        sys.exit(f"serve.py: 127.0.0.1:{port}: {error.strerror}; another port keeps other edits "
-                 "(the page keeps them per address)")
+        sys.exit(f"serve.py: 127.0.0.1:{port}: {error.strerror}; another port serves it too "
+                 "(scripts/web PORT), but the page keeps its edits per address")
     print(f"zukcfg in the browser: {server.url}  (Ctrl-C stops it)", flush=True)
     try:
         threading.Event().wait()
