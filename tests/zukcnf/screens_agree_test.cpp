@@ -273,7 +273,7 @@ TEST_F(ScreensAgree, AfterAPrinterChangeANameSetIsWhatTheTableSaves) {
 }
 
 TEST_F(ScreensAgree, ACgaColourAboveSixIsWhatTheScreenShowsAndWhatZukcfgSaves) {
-    for (const std::int16_t stored : {7, 255}) {
+    for (const std::int16_t stored : {std::int16_t{7}, std::int16_t{255}}) {
         SCOPED_TRACE(stored);
         record::ConfigImage start = testing::saved_default();
         start.set_word(record::general::cga_color, stored);
