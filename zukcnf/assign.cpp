@@ -104,7 +104,8 @@ bool lives_on_table(const Setting& setting, const ConfigImage& image) {
     switch (setting.group) {
         case Group::alphabet:
         case Group::printer_set:
-            return setting.alphabet <= record::last_shown_alphabet(image);  // -1: a directory
+            // A directory has no alphabet (-1): every printer's is on the table.
+            return setting.alphabet <= record::last_shown_alphabet(image);
         case Group::working_directory: return true;
         case Group::general:
         case Group::colour: return false;
