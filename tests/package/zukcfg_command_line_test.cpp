@@ -9,9 +9,11 @@
 
 #include <array>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "support/pty.h"
 #include "support/records.h"
@@ -153,6 +155,25 @@ TEST_F(ZukcfgCommandLine, AFifoInTheTerminfoDatabaseIsPassedOverWithoutWaiting) 
         ASSERT_TRUE(status) << "zukcfg did not end at 4";
         EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
     }
+}
+
+// A frozen ssh session: the terminal takes nothing more while zukcfg
+// redraws after a resize. SIGTERM still ends it, by that signal, soon; the
+// file stays as it was.
+TEST_F(ZukcfgCommandLine, SigtermEndsItWhileTheTerminalHasStoppedReading) {
+    using namespace std::chrono_literals;
+    testing::write_file("t.cnf", testing::default_record());
+    testing::Pty terminal;
+    testing::TerminalRun run(terminal, ZUKCFG_BINARY, {"t.cnf"}, {"TERM=xterm-256color"});
+    ASSERT_TRUE(run.wait_for_output("Main Menu", 10s)) << run.written();
+    terminal.stall();
+    terminal.resize(40, 120);
+    std::this_thread::sleep_for(100ms);  // into the redraw's write, as likely as not
+    ::kill(run.pid(), SIGTERM);
+    const std::optional<int> status = run.wait(5s);
+    ASSERT_TRUE(status) << "zukcfg did not end";
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM) << *status;
+    EXPECT_EQ(testing::read_file("t.cnf"), testing::default_record());
 }
 
 }  // namespace
