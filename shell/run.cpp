@@ -142,17 +142,23 @@ struct Files {
     bool load_existing = true;
 };
 
-// Where item 3 saves, looked up when it is chosen: the file the output
-// name finds, or a new one under the name with the file's own name
-// upper-cased. It is the loaded file (saved there only while unchanged on
-// disk) when the name finds that file, or, finding none (the file went
-// away meanwhile), when it is the loaded name but for case.
+// Where item 3 saves, looked up when it is chosen. The input name saves
+// to the loaded file (while it is unchanged on disk), whatever twin of
+// another case appeared beside it since. Another name saves to the file it
+// finds, which is the loaded file when it is that one; finding none, to a
+// new file under the name with the file's own name upper-cased, unless it
+// is the loaded name but for case (the loaded file went away meanwhile).
 std::string save_target(const Files& files, FileOps& ops, SaveOptions& options) {
+    options.loaded = nullptr;
+    if (!files.load_existing) return name_to_save(files.output, ops);
+    if (files.output == files.loaded.name) {
+        options.loaded = &files.loaded;
+        return files.output;
+    }
     const std::optional<std::string> existing = find_existing(files.output, ops);
-    const bool loaded_file =
-        files.load_existing && (existing ? *existing == files.loaded.path
-                                         : same_ignoring_case(files.output, files.loaded.name));
-    options.loaded = loaded_file ? &files.loaded : nullptr;
+    const bool loaded_file = existing ? *existing == files.loaded.path
+                                      : same_ignoring_case(files.output, files.loaded.name);
+    if (loaded_file) options.loaded = &files.loaded;
     return existing ? *existing : name_to_save(files.output);
 }
 
