@@ -1,7 +1,9 @@
 // Reading and writing a settings file for a command: the load and the save
 // zukcfg makes, by the same rules (the size and the header), and in words
 // why a file is none. The name "-" is standard input or output; "./-"
-// names a file called "-".
+// names a file called "-". A name that opens as it is given as no file on
+// disk (a pipe such as the /dev/fd/63 of <(...), a FIFO, a device) is read
+// once as standard input is. An empty name is refused as one.
 #pragma once
 
 #include <cstddef>
