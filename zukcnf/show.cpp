@@ -1,5 +1,6 @@
 // show: every setting under its screen's heading, as the screens name and
-// show it. The layout is documented in the README; scripts may rely on it.
+// show it. The layout is documented in zukcnf(1) and docs/zukcnf.md;
+// scripts may rely on it.
 #include <ostream>
 #include <string>
 #include <string_view>

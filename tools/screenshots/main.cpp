@@ -1,12 +1,14 @@
 // screenshots: the screens of zukcfg as text, run on the scripted console,
-// for the README.
+// for the README and docs/screens.md.
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "record/config_file.h"
@@ -19,38 +21,60 @@ namespace {
 using zukcfg::tools::Picture;
 
 constexpr std::string_view usage =
-    "Usage: screenshots [NAME | --update FILE | --demo FILE]\n"
+    "Usage: screenshots [NAME | --update FILE... | --demo FILE]\n"
     "Runs each screen of zukcfg on the scripted console and prints it as text.\n"
     "\n"
-    "  (nothing)       every picture, each after its start marker line\n"
-    "  NAME            the picture NAME alone\n"
-    "  --update FILE   writes each picture into FILE between its marker lines\n"
-    "                  \"<!-- picture: NAME -->\" and \"<!-- end picture -->\"\n"
-    "  --demo FILE     saves the record the pictures show as FILE (the\n"
-    "                  repository's examples/DEMO.CNF)\n";
+    "  (nothing)         every picture, each after its start marker line\n"
+    "  NAME              the picture NAME alone\n"
+    "  --update FILE...  writes each picture into the files between its marker\n"
+    "                    lines \"<!-- picture: NAME -->\" and \"<!-- end picture -->\"\n"
+    "                    (README.md and docs/screens.md); every picture must\n"
+    "                    stand in one of them at least\n"
+    "  --demo FILE       saves the record the pictures show as FILE (the\n"
+    "                    repository's examples/DEMO.CNF)\n";
 
-int update(const std::string& path, const std::vector<Picture>& pictures) {
+std::optional<std::string> read_document(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::cerr << "screenshots: cannot read " << path << "\n";
-        return 1;
-    }
+    if (!in) return std::nullopt;
     std::ostringstream document;
     document << in.rdbuf();
-    in.close();
-    std::string why;
-    const auto updated = zukcfg::tools::with_pictures(document.str(), pictures, why);
-    if (!updated) {
-        std::cerr << "screenshots: " << path << ": " << why << "\n";
+    return document.str();
+}
+
+// Every file is read and checked before any is written: a fault in one
+// leaves all of them as they were.
+int update(const std::vector<std::string>& paths, const std::vector<Picture>& pictures) {
+    std::vector<bool> placed;
+    std::vector<std::pair<std::string, std::string>> changed;
+    for (const std::string& path : paths) {
+        const auto document = read_document(path);
+        if (!document) {
+            std::cerr << "screenshots: cannot read " << path << "\n";
+            return 1;
+        }
+        std::string why;
+        const auto updated = zukcfg::tools::with_pictures(*document, pictures, placed, why);
+        if (!updated) {
+            std::cerr << "screenshots: " << path << ": " << why << "\n";
+            return 1;
+        }
+        if (*updated != *document) changed.emplace_back(path, *updated);
+    }
+    if (const Picture* missing = zukcfg::tools::unplaced(pictures, placed)) {
+        std::cerr << "screenshots: the picture \"" << missing->name
+                  << "\" has no block in any of the files: add the lines \""
+                  << zukcfg::tools::picture_start << missing->name << " -->\" and \""
+                  << zukcfg::tools::picture_end << "\"\n";
         return 1;
     }
-    if (*updated == document.str()) return 0;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << *updated;
-    out.close();
-    if (!out) {
-        std::cerr << "screenshots: cannot write " << path << "\n";
-        return 1;
+    for (const auto& [path, text] : changed) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.close();
+        if (!out) {
+            std::cerr << "screenshots: cannot write " << path << "\n";
+            return 1;
+        }
     }
     return 0;
 }
@@ -82,7 +106,9 @@ int main(int argc, char** argv) {
         std::cout << usage;
         return 0;
     }
-    if (args.size() == 2 && args[0] == "--update") return update(args[1], pictures);
+    if (args.size() >= 2 && args[0] == "--update") {
+        return update({args.begin() + 1, args.end()}, pictures);
+    }
     if (args.size() == 2 && args[0] == "--demo") return save_demo(args[1]);
     if (args.size() == 1) {
         for (const Picture& picture : pictures) {

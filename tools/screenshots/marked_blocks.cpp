@@ -19,9 +19,10 @@ std::optional<std::string_view> started_picture(std::string_view line) {
 std::string fenced(const Picture& picture) { return "```text\n" + picture.text + "```\n"; }
 
 std::optional<std::string> with_pictures(std::string_view document,
-                                         const std::vector<Picture>& pictures, std::string& why) {
+                                         const std::vector<Picture>& pictures,
+                                         std::vector<bool>& placed, std::string& why) {
     std::string result;
-    std::vector<bool> placed(pictures.size(), false);
+    placed.resize(pictures.size(), false);
     const Picture* open = nullptr;
     int line_number = 0;
     while (!document.empty()) {
@@ -54,15 +55,14 @@ std::optional<std::string> with_pictures(std::string_view document,
               std::string(picture_end) + "\" line";
         return std::nullopt;
     }
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-        if (!placed[i]) {
-            why = "the picture \"" + std::string(pictures[i].name) +
-                  "\" has no block: add the lines \"" + std::string(picture_start) +
-                  std::string(pictures[i].name) + " -->\" and \"" + std::string(picture_end) + "\"";
-            return std::nullopt;
-        }
-    }
     return result;
+}
+
+const Picture* unplaced(const std::vector<Picture>& pictures, const std::vector<bool>& placed) {
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        if (i >= placed.size() || !placed[i]) return &pictures[i];
+    }
+    return nullptr;
 }
 
 }  // namespace zukcfg::tools

@@ -1,6 +1,7 @@
-// The screens as the README shows them: each one run on the scripted
-// console over one demonstration record and a fixed key script, and
-// taken as text when the script runs out and the screen waits for a key.
+// The screens as README.md and docs/screens.md show them: each one run on
+// the scripted console over one demonstration record and a fixed key
+// script, and taken as text when the script runs out and the screen waits
+// for a key.
 #pragma once
 
 #include <string>
