@@ -116,7 +116,7 @@ export class Screen {
         this.element.classList.add("bell");
     }
 
-    // The screen at twice its size, as the README's pictures show it.
+    // The screen at twice its size, as docs/browser.md's pictures show it.
     picture() {
         const big = document.createElement("canvas");
         big.width = 2 * this.canvas.width;

@@ -1,7 +1,7 @@
 #!/bin/sh
-# demo_file.sh SCREENSHOTS ZUKCNF DEMO: the demonstration file the README
-# names is a valid settings file, and byte for byte the record the README's
-# pictures show.
+# demo_file.sh SCREENSHOTS ZUKCNF DEMO: the demonstration file the
+# documents name is a valid settings file, and byte for byte the record
+# their pictures show.
 set -eu
 tool=$1
 zukcnf=$2

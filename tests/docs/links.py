@@ -2,7 +2,8 @@
 """links.py SOURCE: every relative link in README.md, CONTRIBUTING.md and
 docs/*.md resolves: the file or folder it names exists, and the heading
 its #anchor names is in that file (anchors as the forges make them from
-headings: lower case, punctuation dropped, blanks as hyphens). Links to
+headings: lower case, punctuation dropped, blanks as hyphens); and every
+picture in docs/ (docs/browser/*.png) is shown by one of them. Links to
 other sites are not followed; code blocks and code spans are no links."""
 
 import glob
@@ -51,6 +52,7 @@ def main():
     documents += sorted(glob.glob(os.path.join(top, "docs", "*.md")))
     broken = []
     checked = 0
+    shown = set()
     for document in documents:
         if not os.path.exists(document):
             broken.append(f"{os.path.relpath(document, top)} is missing")
@@ -65,11 +67,15 @@ def main():
                 where = os.path.normpath(os.path.join(os.path.dirname(document), path)) \
                     if path else document
                 name = os.path.relpath(document, top)
+                shown.add(where)
                 if not os.path.exists(where):
                     broken.append(f"{name}: {target}: there is no {os.path.relpath(where, top)}")
                 elif fragment and (not where.endswith(".md") or fragment not in anchors(where)):
                     broken.append(f"{name}: {target}: {os.path.relpath(where, top)} has no "
                                   f"heading #{fragment}")
+    for picture in sorted(glob.glob(os.path.join(top, "docs", "**", "*.png"), recursive=True)):
+        if picture not in shown:
+            broken.append(f"no document shows {os.path.relpath(picture, top)}")
     for line in broken:
         print(f"links: {line}", file=sys.stderr)
     if broken:

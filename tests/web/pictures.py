@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""The README's pictures of the browser edition (docs/browser/*.png): each
-screen as the page draws it, at twice its size, taken from a walk in
-Chromium over the demonstration file.
+"""The pictures of the browser edition (docs/browser/*.png, shown in
+docs/browser.md): each screen as the page draws it, at twice its size,
+taken from a walk in Chromium over the demonstration file.
 
   pictures.py SITE ZUKCFG ZUKCNF             checks that the page still draws
                                               every picture, pixel for pixel
