@@ -25,6 +25,7 @@ ROWS = 24
 BUILD_TIMEOUT = 420  # seconds: the first build, on a machine busy with other tests
 TIMEOUT = 30  # seconds any other line may take
 MENU_TITLE = "ZUK 3.2 Configuration Utility Main Menu"
+TOO_SMALL = "needs a terminal of at least"
 LEAVE = "4"  # the main menu's leave without saving
 
 
@@ -56,6 +57,12 @@ def wait(pane, predicate, what, timeout):
         time.sleep(0.05)
 
 
+def ended(rows):
+    """The shell's prompt is back, on the last row written."""
+    written = [r for r in rows if r]
+    return len(written) > 1 and written[-1] == "$"
+
+
 def status_of(pane, line, timeout):
     """The status of the line just run, asked at the shell's next prompt."""
     marker = f"STATUS{time.monotonic_ns()}"
@@ -71,8 +78,14 @@ def run(pane, line, first_build):
     pane.send_text(line)
     pane.send("Enter")
     if re.match(r"(\./)?scripts/run\b", line):
-        wait(pane, lambda rows: any(MENU_TITLE in r for r in rows),
-             f"the main menu of `{line}`", BUILD_TIMEOUT if first_build else TIMEOUT)
+        # The menu, or what shows instead: the shell's prompt again (the
+        # run ended) or the notice of a terminal too small.
+        rows = wait(pane, lambda rows: any(MENU_TITLE in r for r in rows) or ended(rows) or
+                    any(TOO_SMALL in r for r in rows),
+                    f"the main menu of `{line}`", BUILD_TIMEOUT if first_build else TIMEOUT)
+        if not any(MENU_TITLE in r for r in rows):
+            raise AssertionError(f"`{line}` shows no main menu at 80x{ROWS}:\n" +
+                                 "\n".join(rows).rstrip())
         pane.send(LEAVE)
         wait(pane, lambda rows: MENU_TITLE not in "\n".join(rows), f"leaving `{line}` with {LEAVE}",
              TIMEOUT)
