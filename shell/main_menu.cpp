@@ -27,6 +27,8 @@ constexpr screen::KeyBar menu_keys =
     "1 General  2 Font table  3 Save, exit  4 Exit unsaved  ^L repaint  ^Z suspend";
 
 constexpr int selection_column = 42;
+// Between the file name and the title; row 24 carries the save's notices.
+constexpr int spare_row = 1;
 constexpr int selection_row = 14;
 
 // What the selection cell echoes for a key that chooses nothing: the
@@ -47,6 +49,7 @@ void echo(screen::Screen& screen, char ch) {
 void draw_main_menu(session::Session& session) {
     screen::Screen& screen = session.screen;
     screen::clear_screen(screen);
+    screen::set_spare_row(screen, spare_row);
     screen::put_text_at(screen, 0, 0, "File: ");
     screen::put_text(screen, session.output_name);
     screen::put_texts(screen, menu_texts);

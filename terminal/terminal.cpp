@@ -81,6 +81,6 @@ std::unique_ptr<Terminal> Terminal::open(const TerminalOptions& options, std::st
 
 std::optional<console::Keystroke> Terminal::poll() { return session_->poll(); }
 
-console::Keystroke Terminal::wait() { return session_->wait(text_mode_); }
+console::Keystroke Terminal::wait() { return session_->wait(); }
 
 }  // namespace zukcfg::terminal
