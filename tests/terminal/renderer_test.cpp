@@ -352,6 +352,129 @@ TEST(Renderer, TheNoticeOnEachTerminalType) {
     }
 }
 
+// A notice's lines each from the left margin, its words wrapped one column
+// short of the terminal's width.
+TEST(Renderer, TheNoticeWrapsItsWordsToTheTerminal) {
+    Drawn drawn(entry_of("xterm-256color"));
+    drawn.renderer.set_terminal_size(20, 10);
+    drawn.renderer.show_notice("needs a terminal of at least 80x24.\nCtrl-C leaves.");
+    EXPECT_EQ(drawn.renderer.take_output(),
+              "\x1b[m\x1b[H\x1b[2Jneeds a terminal of\x1b[2d\rat least 80x24.\x1b[3d\rCtrl-C "
+              "leaves."
+              "\x1b[?25l");
+}
+
+// The page without row `cut`, and a blank row at the bottom.
+console::TextMode without_row(const console::TextMode& page, int cut) {
+    console::TextMode shifted = page;
+    for (int row = cut; row < console::screen_rows; ++row) {
+        for (int column = 0; column < console::screen_columns; ++column) {
+            shifted.set_cursor_position(static_cast<std::uint8_t>(column),
+                                        static_cast<std::uint8_t>(row));
+            const console::Cell below =
+                row + 1 < console::screen_rows ? page.cell(column, row + 1) : console::Cell{};
+            shifted.write_cell(below.ch, below.attr);
+        }
+    }
+    const int cursor_row = page.cursor_row() > cut ? page.cursor_row() - 1 : page.cursor_row();
+    shifted.set_cursor_position(static_cast<std::uint8_t>(page.cursor_column()),
+                                static_cast<std::uint8_t>(cursor_row));
+    shifted.set_spare_row(std::nullopt);
+    return shifted;
+}
+
+// Every row written but the spare one, in colours, the cursor below it.
+console::TextMode full_page(int spare) {
+    console::TextMode page;
+    for (int row = 0; row < console::screen_rows; ++row) {
+        if (row == spare) continue;
+        put_text(page, row, row, "row " + std::to_string(row),
+                 static_cast<std::uint8_t>(0x10 * (row % 8) + 0x0F));
+    }
+    page.set_spare_row(spare);
+    page.set_cursor_position(12, 20);
+    return page;
+}
+
+// On a terminal of 24 rows, a page with a spare row is sent as the page
+// with that row cut out would be: the same bytes, first and after a change
+// below the row, for each terminal type; the cursor one row up.
+TEST(Renderer, OneRowShortThePageIsShownWithoutItsSpareRow) {
+    for (const Type& setup : {Type{"xterm-256color"}, Type{"screen", false, false},
+                              Type{"linux", false}, Type{"vt220", false}}) {
+        for (const int spare : {0, 1, 12, 24}) {
+            SCOPED_TRACE(std::string(setup.term) + ", spare row " + std::to_string(spare));
+            Drawn one_short(setup);
+            Drawn cut_out(setup);
+            one_short.renderer.set_terminal_size(console::screen_columns, 24);
+            cut_out.renderer.set_terminal_size(console::screen_columns, 24);
+            console::TextMode page = full_page(spare);
+            const std::string first = one_short.render(page);
+            EXPECT_EQ(first, cut_out.render(without_row(page, spare)));
+            put_text(page, 70, 23, "edit", 0x4E);
+            page.set_cursor_position(74, 23);
+            EXPECT_EQ(one_short.render(page), cut_out.render(without_row(page, spare)));
+            // The spare row itself is never sent.
+            put_text(page, 0, spare, "unseen");
+            page.set_cursor_position(74, 23);
+            EXPECT_EQ(one_short.render(page), "");
+        }
+    }
+}
+
+// The exact bytes of the sample screen one row short: its rows 2 and 3 on
+// the terminal's rows 2 and 3 (1-based), the cursor with them.
+TEST(Renderer, TheSampleScreenOneRowShort) {
+    console::TextMode video = sample_screen();
+    video.set_spare_row(1);
+    Drawn drawn(entry_of("xterm-256color"));
+    drawn.renderer.set_terminal_size(console::screen_columns, 24);
+    EXPECT_EQ(drawn.render(video),
+              "\x1b[;37;40m\x1b[H\x1b[2JFile: A.CNF\x1b[2;21H\x1b[93;44mMenu"
+              "\x1b[3;21H\x1b[37;40m──\x1b[6G\x1b[?12l\x1b[?25h\x1b[4 q");
+    // A cursor on the row left out is not shown.
+    video.set_cursor_position(5, 1);
+    EXPECT_EQ(drawn.render(video), "\x1b[?25l");
+}
+
+// A spare row changes nothing where the terminal has the rows: 25 rows,
+// and 26 with the key bar on its last.
+TEST(Renderer, WithRowsEnoughTheSpareRowChangesNothing) {
+    for (const int rows : {25, 26}) {
+        SCOPED_TRACE(rows);
+        console::TextMode plain = full_page(1);
+        plain.set_spare_row(std::nullopt);
+        plain.set_key_bar("Esc menu");
+        console::TextMode spare = plain;
+        spare.set_spare_row(1);
+        Drawn with(entry_of("xterm-256color"));
+        Drawn without(entry_of("xterm-256color"));
+        with.renderer.set_terminal_size(console::screen_columns, rows);
+        without.renderer.set_terminal_size(console::screen_columns, rows);
+        EXPECT_EQ(with.render(spare), without.render(plain));
+    }
+}
+
+// From 25 rows to 24 and back, each size drawn anew as it is from the
+// start (from the clear on: the pen and the cursor style are set already).
+TEST(Renderer, AResizeBetween24And25RowsDrawsThePageAnew) {
+    const console::TextMode page = full_page(1);
+    Drawn drawn(entry_of("xterm-256color"));
+    drawn.render(page);
+    const auto from_the_clear = [](const std::string& bytes) {
+        const std::size_t clear = bytes.find("\x1b[H");
+        return bytes.substr(clear, bytes.find("\x1b[?12l") - clear);
+    };
+    for (const int rows : {24, 25, 24}) {
+        SCOPED_TRACE(rows);
+        drawn.renderer.set_terminal_size(console::screen_columns, rows);
+        drawn.renderer.invalidate();
+        Drawn fresh(entry_of("xterm-256color"));
+        fresh.renderer.set_terminal_size(console::screen_columns, rows);
+        EXPECT_EQ(drawn.render(page), from_the_clear(fresh.render(page)));
+    }
+}
+
 struct GiveBack {
     Type setup;
     std::string bytes;

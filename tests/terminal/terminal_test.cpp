@@ -444,6 +444,39 @@ TEST_F(TerminalRendering, ASmallTerminalShowsANoticeAndDropsKeysUntilItGrows) {
     EXPECT_EQ(grown.row_text(0).substr(0, 11), "File: A.CNF");
 }
 
+// A screen that names a spare row needs one row less: keys reach it on 24
+// rows, where it is drawn without that row, and the notice asks for 24.
+TEST_F(TerminalRendering, AScreenWithASpareRowFitsATerminalOfTwentyFourRows) {
+    auto terminal = open_terminal({.rows = 24, .columns = 80});
+    put_text(terminal->text_mode(), 0, 0, "File: A.CNF");
+    put_text(terminal->text_mode(), 0, 2, "Title");
+    terminal->text_mode().set_spare_row(1);
+    pty->type("a");
+    ASSERT_TRUE(pty->typed_bytes_arrived());
+    EXPECT_EQ(terminal->poll()->ascii, 'a');
+    VtermScreen shown(24, 80);
+    shown.feed(render(*terminal));
+    EXPECT_EQ(shown.row_text(0).substr(0, 11), "File: A.CNF");
+    EXPECT_EQ(shown.row_text(1).substr(0, 5), "Title");
+
+    pty->resize(23, 80);
+    std::raise(SIGWINCH);
+    console::Keystroke received{};
+    std::thread waiting([&] { received = terminal->wait(); });
+    VtermScreen small(23, 80);
+    const std::string notice = "zukcfg needs a terminal of at least 80x24; this one is 80x23.";
+    for (int tries = 0; tries < 500 && small.row_text(0).find(notice) == std::string::npos;
+         ++tries) {
+        small.feed(pty->output());
+    }
+    EXPECT_EQ(small.row_text(0).substr(0, notice.size()), notice);
+    pty->resize(24, 80);
+    std::raise(SIGWINCH);
+    pty->type("b");
+    waiting.join();
+    EXPECT_EQ(received.ascii, 'b');
+}
+
 TEST_F(TerminalRendering, GivesTheTerminalBackAtTheEnd) {
     termios before{};
     ASSERT_EQ(::tcgetattr(pty->slave(), &before), 0);
