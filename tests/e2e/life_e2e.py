@@ -21,7 +21,8 @@ from matrix_suite import main
 from matrix_terminals import TERMINAL_TYPES, TerminalType
 
 ENV = {"LC_ALL": "C.UTF-8"}
-NOTICE = "zukcfg needs a terminal of at least 80x25; this one is 80x24."
+NOTICE = "zukcfg needs a terminal of at least 80x24; this one is 80x23."
+LEAVING = "Ctrl-C leaves without saving."
 
 
 def at_general(run):
@@ -54,14 +55,16 @@ def leave(run):
     assert run.file_untouched(), "the settings file changed"
 
 
-def resize_to_80x24_shows_the_notice_and_back_the_screen(terminal, zukcfg, cwd):
+def resize_to_80x23_shows_the_notice_and_back_the_screen(terminal, zukcfg, cwd):
     run = ZukcfgRun(terminal.term, zukcfg, cwd, ENV)
     try:
         before = at_general(run)
         drawn = len(run.output_so_far())
-        run.pane.tmux("resize-window", "-t", "main", "-x", "80", "-y", "24")
-        # Row 24 is outside the pane now (the attached client shows filler).
-        run.wait_for(lambda rows: rows[0] == NOTICE and not any(rows[1:24]), "the size notice")
+        run.pane.tmux("resize-window", "-t", "main", "-x", "80", "-y", "23")
+        # Rows 23 and 24 are outside the pane now (the attached client shows
+        # filler).
+        run.wait_for(lambda rows: rows[:2] == [NOTICE, LEAVING] and not any(rows[2:23]),
+                     "the size notice")
         # A key at the notice is dropped (a 4 would land in the directory);
         # the Ctrl-L after it redraws the notice, so both have been read
         # once the notice is in the output twice.
@@ -217,7 +220,7 @@ ctrl_z_then_kill = killed_while_stopped("ctrl_z_then_kill_ends_the_job", ctrl_z)
 sigstop_then_kill = killed_while_stopped("sigstop_then_kill_ends_the_job", sigstop)
 
 TESTS = [
-    resize_to_80x24_shows_the_notice_and_back_the_screen,
+    resize_to_80x23_shows_the_notice_and_back_the_screen,
     ctrl_l_repaints_what_another_program_drew_over,
     ctrl_z_then_fg,
     sigstop_then_fg,
