@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,11 @@ constexpr std::string_view description =
 constexpr std::string_view footer =
     "Exit status: 0 done; 1 a file not valid or damaged, a change refused or a\n"
     "save failed (diff: the settings differ); 2 a usage error (diff: trouble).\n"
-    "\"zukcnf COMMAND --help\" tells more about each command, man zukcnf all of it.\n";
+    "\"zukcnf help COMMAND\" tells more about each command, man zukcnf all of it.\n";
+
+// "zukcnf help [COMMAND]": this help, or the command's, as git's help.
+constexpr std::string_view help_command = "help";
+constexpr std::string_view help_summary = "This help, or with a command's name, that command's";
 
 // The words after the command, sorted into operands and options.
 struct Invocation {
@@ -65,11 +70,13 @@ std::string option_words(const OptionSpec& option) {
 
 void write_help(std::ostream& out) {
     out << "Usage: zukcnf COMMAND [OPTION...] [OPERAND...]\n"
+           "       zukcnf help [COMMAND]\n"
            "       zukcnf [-h|--help] [--version]\n"
         << description << "\nCommands:\n";
     for (const CommandSpec& command : commands()) {
         out << "  " << padded(std::string(command.name), 12) << command.summary << '\n';
     }
+    out << "  " << padded(std::string(help_command), 12) << help_summary << '\n';
     out << "\nOptions:\n";
     for (const OptionSpec& option : {help_option, version_option}) {
         out << "  " << padded(option_words(option), 16) << option.help << '\n';
@@ -93,6 +100,30 @@ void write_command_help(std::ostream& out, const CommandSpec& command) {
 int usage_error(Io& io, const std::string& message) {
     io.err << "zukcnf: " << message << '\n';
     return exit_usage;
+}
+
+int no_such_command(Io& io, std::string_view word) {
+    std::vector<std::string_view> known{help_command};
+    for (const CommandSpec& command : commands()) known.push_back(command.name);
+    const std::string suggestion = did_you_mean(word, known);
+    return usage_error(io, "there is no command \"" + record::visible_name(word) + "\"" +
+                               (suggestion.empty() ? " (zukcnf --help lists them)" : suggestion));
+}
+
+// The words after "help": none, or a command of the table.
+int help(Io& io, std::span<const std::string_view> words) {
+    if (words.empty() || words[0] == help_option.name || words[0] == help_option.short_name) {
+        write_help(io.out);
+        return exit_ok;
+    }
+    if (words.size() > 1) {
+        return usage_error(io, "help: one operand too many: \"" + record::visible_name(words[1]) +
+                                   "\" (usage: zukcnf help [COMMAND])");
+    }
+    const CommandSpec* command = find_command(words[0]);
+    if (command == nullptr) return no_such_command(io, words[0]);
+    write_command_help(io.out, *command);
+    return exit_ok;
 }
 
 bool is_option(std::string_view word) { return word.size() > 1 && word.front() == '-'; }
@@ -172,8 +203,13 @@ int run_invocation(Io& io, const Invocation& invocation) {
 
 int parse_and_run(int argc, const char* const* argv, Io& io, bool& is_diff) {
     const std::vector<std::string_view> words(argv + std::min(argc, 1), argv + argc);
-    if (words.empty()) return usage_error(io, "a command is needed (zukcnf --help lists them)");
+    if (words.empty()) {
+        // The usage is the answer, but no command ran.
+        write_help(io.err);
+        return exit_usage;
+    }
     const std::string_view first = words.front();
+    if (first == help_command) return help(io, std::span(words).subspan(1));
     if (first == help_option.name || first == help_option.short_name) {
         write_help(io.out);
         return exit_ok;
@@ -187,14 +223,7 @@ int parse_and_run(int argc, const char* const* argv, Io& io, bool& is_diff) {
     }
     Invocation invocation;
     invocation.command = find_command(first);
-    if (invocation.command == nullptr) {
-        std::vector<std::string_view> known;
-        for (const CommandSpec& command : commands()) known.push_back(command.name);
-        const std::string suggestion = did_you_mean(first, known);
-        return usage_error(io,
-                           "there is no command \"" + record::visible_name(first) + "\"" +
-                               (suggestion.empty() ? " (zukcnf --help lists them)" : suggestion));
-    }
+    if (invocation.command == nullptr) return no_such_command(io, first);
     is_diff = invocation.command->name == "diff";
     if (auto problem = parse_command({words.begin() + 1, words.end()}, invocation)) {
         return usage_error(io, *problem);
