@@ -30,8 +30,10 @@ enum class RunFailure {
 };
 
 // A first run names a file that does not exist yet: the two ways to start one.
-constexpr std::string_view missing_input_next_step =
-    "zukcfg without names asks for a file and can create it; or zukcnf new FILE\n";
+std::string missing_input_next_step(const RunMessages& messages) {
+    return messages.zukcfg_command + " without names asks for a file and can create it; or " +
+           messages.zukcnf_command + " new FILE\n";
+}
 
 void add_failure_message(RunMessages& messages, RunFailure failure, const std::string& input,
                          const std::string& output) {
@@ -43,7 +45,7 @@ void add_failure_message(RunMessages& messages, RunFailure failure, const std::s
         case RunFailure::none: break;
         case RunFailure::input_not_found:
             message += "Input File: " + in + " Not Found!\n";
-            messages.next_step += missing_input_next_step;
+            messages.next_step += missing_input_next_step(messages);
             break;
         case RunFailure::input_not_valid:
             message += "Input File: " + in + " Is Not a Valid Configuration File!\n";
