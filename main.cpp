@@ -34,7 +34,7 @@ private:
 
 constexpr std::string_view usage =
     "Usage: zukcfg [INPUT[.cnf] [OUTPUT[.cnf]]]\n"
-    "Edit a ZUK settings file on a full-screen 80x25 terminal.\n"
+    "Edit a ZUK settings file on a full-screen terminal of 80x25 (80x24 will do).\n"
     "\n"
     "  INPUT    the settings file to load (.cnf is added when there is no\n"
     "           extension; the name is found whatever its case)\n"
