@@ -52,6 +52,9 @@ private:
     [[nodiscard]] bool too_small() const;
     void show();
     void write_out(const std::string& bytes) const;
+    // For the give-back at the end and at a stop: a terminal that stopped
+    // reading gets a short while (way_out_wait_ms), not the program's life.
+    void write_on_the_way_out(const std::string& bytes) const;
 
     // Copies of the caller's descriptors, closed last.
     const console::TextMode& text_mode_;
