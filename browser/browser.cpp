@@ -6,7 +6,8 @@
 
 // The JavaScript inside keeps its own layout.
 // clang-format off
-// The page's side, in web/page.js. A keystroke crosses as ascii | scan << 8.
+// The page's side, in web/page.js (web/page_interface.js names it). A
+// keystroke crosses as ascii | scan << 8.
 EM_JS(void, page_show,
       (const void* cells, const void* raw_cells, const void* colours, int column, int row,
        int cursor_look, int cursor_colour, unsigned bells, const char* bar, int bar_length,

@@ -23,7 +23,7 @@
 
 // The JavaScript inside keeps its own layout.
 // clang-format off
-// The page's side, in web/page.js.
+// The page's side, in web/page.js (web/page_interface.js names it).
 EM_JS(void, page_started, (const void* font, const void* unicode, void* key_text), {
     Module.page.started({
         module: Module,

@@ -62,7 +62,7 @@ function ring() {
     tone.stop(audio.currentTime + 0.12);
 }
 
-// What the program calls.
+// What the program calls: web/page_interface.js names each.
 const page = {
     started({ module: program, font, unicode: table, keyText }) {
         module = program;
