@@ -102,7 +102,7 @@ void FullDrawOfTheFontTable(benchmark::State& state) {
         return;
     }
     terminal::Renderer renderer(entry->capabilities,
-                                terminal::colour_depth(entry->capabilities, true), true);
+                                terminal::color_depth(entry->capabilities, true), true);
     renderer.set_terminal_size(terminal->columns(), terminal->rows());
     console::ScriptedConsole console;
     screen::Screen screen(console.text_mode(), console);

@@ -19,7 +19,7 @@ namespace general = record::general;
 
 constexpr int last_item = record::color_item_count - 1;
 
-constexpr KeyBar colour_keys =
+constexpr KeyBar color_keys =
     "Up/Down/Enter item  Home/End first/last  +/-/Space colour  Esc General screen";
 
 }  // namespace
@@ -31,7 +31,7 @@ void run_color_screen(session::Session& session) {
     clear_screen(screen);
     set_palette_register(screen, background_palette_value(background), 0);
     draw_color_screen(session, fixed_text_attr(background), true);
-    show_key_bar(screen, colour_keys);
+    show_key_bar(screen, color_keys);
     for (int item = 0;;) {
         const option_field& field = color_field(item);
         const record::WordField setting = general::color(item);

@@ -42,7 +42,7 @@ bool blank_shows_the_same(const Pen& pen, const Pen& blank) {
 
 }  // namespace
 
-Renderer::Renderer(const TerminalCapabilities& terminal, console::ColourDepth depth, bool utf8)
+Renderer::Renderer(const TerminalCapabilities& terminal, console::ColorDepth depth, bool utf8)
     : depth_(depth),
       utf8_(utf8),
       out_(terminal),
@@ -91,7 +91,7 @@ Renderer::Shown Renderer::shown_of(console::Cell cell) {
     Shown shown;
     shown.pen.bold = look.bold;
     shown.pen.reverse = look.reverse;
-    if (depth_ != console::ColourDepth::none) {
+    if (depth_ != console::ColorDepth::none) {
         shown.pen.foreground = static_cast<std::int16_t>(look.foreground);
         shown.pen.background = static_cast<std::int16_t>(look.background);
     }
@@ -130,8 +130,8 @@ bool Renderer::erasable(const Shown& cell) const {
 }
 
 void Renderer::render(const console::TextMode& text_mode) {
-    const bool recolour = text_mode.palette() != rendered_palette_;
-    if (recolour) {
+    const bool recolor = text_mode.palette() != rendered_palette_;
+    if (recolor) {
         rendered_palette_ = text_mode.palette();
         looks_known_.reset();
     }
@@ -140,7 +140,7 @@ void Renderer::render(const console::TextMode& text_mode) {
     std::optional<std::pair<console::Cell, Shown>> last;
     for (std::size_t i = 0; i < rendered_.size(); ++i) {
         const console::Cell& cell = text_mode.cells()[i];
-        if (all_stale_ || recolour || cell != rendered_[i]) {
+        if (all_stale_ || recolor || cell != rendered_[i]) {
             if (!last || last->first != cell) last.emplace(cell, shown_of(cell));
             wanted_[i] = last->second;
             rendered_[i] = cell;

@@ -33,7 +33,7 @@ namespace zukcfg::terminal {
 
 class Renderer {
 public:
-    Renderer(const TerminalCapabilities& terminal, console::ColourDepth depth, bool utf8);
+    Renderer(const TerminalCapabilities& terminal, console::ColorDepth depth, bool utf8);
 
     void set_terminal_size(int columns, int rows);
     void render(const console::TextMode& text_mode);
@@ -96,7 +96,7 @@ private:
     void draw_key_bar(std::string_view bar);
     void give_back_to(TerminalOutput& out, bool style_reset) const;
 
-    console::ColourDepth depth_;
+    console::ColorDepth depth_;
     bool utf8_;
     TerminalOutput out_;
     // The cursor styles by Ss, where the terminal has it.

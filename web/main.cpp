@@ -78,7 +78,7 @@ using browser::BrowserConsole;
 using browser::PageLook;
 using console::Keystroke;
 
-PageLook look_wanted() { return page_look() != 0 ? PageLook::monochrome : PageLook::colour; }
+PageLook look_wanted() { return page_look() != 0 ? PageLook::monochrome : PageLook::color; }
 
 // The console of one run. Whenever the program waits for a key and the
 // record differs from what was last kept, the page keeps it anew (with its

@@ -136,7 +136,7 @@ std::vector<DamagedRecord> unterminated_texts() {
 
 // Every colour one past its range and negative. A cga_color above 6 is
 // the one value the load corrects: it becomes 6, White.
-std::vector<DamagedRecord> colours() {
+std::vector<DamagedRecord> colors() {
     constexpr const char* names[] = {
         "cga",         "text",           "command_window", "lines_and_boxes", "help_text",
         "status_line", "error_messages", "print_preview",  "background"};
@@ -166,7 +166,7 @@ std::vector<DamagedRecord> colours() {
 
 std::vector<DamagedRecord> damaged_records() {
     std::vector<DamagedRecord> records = list_values();
-    for (auto* part : {unterminated_texts, colours}) {
+    for (auto* part : {unterminated_texts, colors}) {
         for (DamagedRecord& record : part()) records.push_back(std::move(record));
     }
     return records;
