@@ -35,6 +35,8 @@ const state = {
     bells: 0,
     shown: [],           // resolvers of promises for the next screen
     keyTimes: [],        // when the keys not yet shown were pressed
+    // The latencies bench/web_bench.py reads: kept here, as only the page sees
+    // a key's event, the screen drawn after it and the first screen of a load.
     stats: { firstScreen: null, keyToScreen: [], keyToFrame: [], screens: 0 },
 };
 let module = null;
