@@ -12,27 +12,11 @@ import sys
 import tempfile
 import time
 
+from matrix_screens import menu_of
 from pane_run import PaneRun
 
 RECORD_SIZE = 4364
 HEADER = b"ZUK 3.00 Configuration \r\n\0"
-
-MENU = [
-    (0, 0, "File: A.CNF"),
-    (20, 2, "ZUK 3.2 Configuration Utility Main Menu"),
-    (25, 6, "1)  General Configuration"),
-    (25, 8, "2)  Font Assignment Table"),
-    (25, 10, "3)  Exit to Dos - SAVE Changes"),
-    (25, 12, "4)  Exit to Dos - do NOT SAVE Changes"),
-    (25, 14, "Enter Selection [ ]"),
-]
-
-
-def expected_menu():
-    rows = [""] * 25
-    for column, row, text in MENU:
-        rows[row] = rows[row].ljust(column) + text
-    return rows
 
 
 class Run:
@@ -51,7 +35,7 @@ class Run:
         self.pid = self.run.pid
 
     def wait_for_menu(self):
-        self.pane.wait_for(lambda rows: rows == expected_menu(), "the main menu")
+        self.pane.wait_for(lambda rows: rows == menu_of("A.CNF"), "the main menu")
 
     def exit_status(self):
         return self.run.exit_status()
