@@ -40,8 +40,8 @@ export class Screen {
         }).observe(this.canvas);
     }
 
-    // frame: cells (glyph, foreground, background: 3 bytes each), colours
-    // (16 x red, green, blue), cursor {column, row, look, colour}. Only the
+    // frame: cells (glyph, foreground, background: 3 bytes each), colors
+    // (16 x red, green, blue), cursor {column, row, look, color}. Only the
     // cells that changed are drawn, all of them when a colour did.
     draw(frame) {
         const colors = new Uint32Array(16);
@@ -102,7 +102,7 @@ export class Screen {
         style.width = `${100 / COLUMNS}%`;
         style.height = `${(100 * lines) / (ROWS * GLYPH_HEIGHT)}%`;
         const c = 3 * cursor.color;
-        style.backgroundColor = `rgb(${colours[c]}, ${colours[c + 1]}, ${colours[c + 2]})`;
+        style.backgroundColor = `rgb(${colors[c]}, ${colors[c + 1]}, ${colors[c + 2]})`;
         // Moved or not, the cursor shows at once after a key.
         this.cursorElement.classList.remove("blinking");
         void this.cursorElement.offsetWidth;
