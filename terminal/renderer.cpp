@@ -65,7 +65,7 @@ std::vector<std::string_view> wrapped(std::string_view text, std::size_t width) 
 
 }  // namespace
 
-Renderer::Renderer(const TerminalCapabilities& terminal, console::ColourDepth depth, bool utf8)
+Renderer::Renderer(const TerminalCapabilities& terminal, console::ColorDepth depth, bool utf8)
     : depth_(depth),
       utf8_(utf8),
       out_(terminal),
@@ -114,7 +114,7 @@ Renderer::Shown Renderer::shown_of(console::Cell cell) {
     Shown shown;
     shown.pen.bold = look.bold;
     shown.pen.reverse = look.reverse;
-    if (depth_ != console::ColourDepth::none) {
+    if (depth_ != console::ColorDepth::none) {
         shown.pen.foreground = static_cast<std::int16_t>(look.foreground);
         shown.pen.background = static_cast<std::int16_t>(look.background);
     }
@@ -163,13 +163,13 @@ int Renderer::terminal_row_of(int page_row) const {
     return page_row == row_left_out_ ? -1 : page_row - 1;
 }
 
-void Renderer::take_cells(const console::TextMode& text_mode, bool recolour) {
+void Renderer::take_cells(const console::TextMode& text_mode, bool recolor) {
     // A screen is mostly runs of one cell (blanks in one attribute): each
     // run's look is worked out once.
     std::optional<std::pair<console::Cell, Shown>> last;
     for (std::size_t i = 0; i < rendered_.size(); ++i) {
         const console::Cell& cell = text_mode.cells()[i];
-        if (all_stale_ || recolour || cell != rendered_[i]) {
+        if (all_stale_ || recolor || cell != rendered_[i]) {
             rendered_[i] = cell;
             const int row = terminal_row_of(static_cast<int>(i) / console::screen_columns);
             if (row < 0 || row >= rows_shown_) continue;
@@ -180,8 +180,8 @@ void Renderer::take_cells(const console::TextMode& text_mode, bool recolour) {
 }
 
 void Renderer::render(const console::TextMode& text_mode) {
-    const bool recolour = text_mode.palette() != rendered_palette_;
-    if (recolour) {
+    const bool recolor = text_mode.palette() != rendered_palette_;
+    if (recolor) {
         rendered_palette_ = text_mode.palette();
         looks_known_.reset();
     }
@@ -194,7 +194,7 @@ void Renderer::render(const console::TextMode& text_mode) {
         rows_shown_ = rows;
         all_stale_ = true;
     }
-    take_cells(text_mode, recolour);
+    take_cells(text_mode, recolor);
 
     const int cursor_row = text_mode.cursor_row() < console::screen_rows
                                ? terminal_row_of(text_mode.cursor_row())

@@ -38,7 +38,7 @@ namespace zukcfg::terminal {
 
 class Renderer {
 public:
-    Renderer(const TerminalCapabilities& terminal, console::ColourDepth depth, bool utf8);
+    Renderer(const TerminalCapabilities& terminal, console::ColorDepth depth, bool utf8);
 
     void set_terminal_size(int columns, int rows);
     void render(const console::TextMode& text_mode);
@@ -83,7 +83,7 @@ private:
     [[nodiscard]] int row_left_out(const console::TextMode& text_mode) const;
     // Where a page row shows on the terminal; -1 for the row left out.
     [[nodiscard]] int terminal_row_of(int page_row) const;
-    void take_cells(const console::TextMode& text_mode, bool recolour);
+    void take_cells(const console::TextMode& text_mode, bool recolor);
     // The cells of the rows the terminal shows.
     [[nodiscard]] std::span<const Shown> shown_cells(const Page& page) const {
         return std::span(page).first(
@@ -113,7 +113,7 @@ private:
     void draw_key_bar(std::string_view bar);
     void give_back_to(TerminalOutput& out, bool style_reset) const;
 
-    console::ColourDepth depth_;
+    console::ColorDepth depth_;
     bool utf8_;
     TerminalOutput out_;
     // The cursor styles by Ss, where the terminal has it.

@@ -31,9 +31,9 @@ int rows_needed(const console::TextMode& text_mode) {
 
 // The monochrome adapter, so that start-up picks its cursor shape and
 // attribute rule.
-console::AdapterAnswers answers_for(console::ColourDepth depth) {
+console::AdapterAnswers answers_for(console::ColorDepth depth) {
     console::AdapterAnswers answers;
-    if (depth == console::ColourDepth::none) answers.combination_bl = 0x01;
+    if (depth == console::ColorDepth::none) answers.combination_bl = 0x01;
     return answers;
 }
 
@@ -56,7 +56,7 @@ struct TerminalSession::Parts {
     std::unique_ptr<SignalRelay> relay;
     std::unique_ptr<TerminalScreen> screen;
     const console::TextMode* text_mode = nullptr;
-    console::ColourDepth depth = console::ColourDepth::none;
+    console::ColorDepth depth = console::ColorDepth::none;
     bool utf8 = false;
     std::chrono::milliseconds esc_delay{};
 };
@@ -89,7 +89,7 @@ std::unique_ptr<TerminalSession> TerminalSession::open(const TerminalOptions& op
     parts.screen =
         TerminalScreen::open(parts.input.get(), parts.output.get(), parts.entry.capabilities, why);
     if (!parts.screen) return nullptr;
-    parts.depth = colour_depth(parts.entry.capabilities, options.colours_wanted);
+    parts.depth = color_depth(parts.entry.capabilities, options.colors_wanted);
     parts.utf8 = options.utf8;
     parts.esc_delay = options.esc_delay;
     text_mode.set_answers(answers_for(parts.depth));

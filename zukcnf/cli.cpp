@@ -35,13 +35,8 @@ constexpr std::string_view help_summary = "This help, or with a command's name, 
 // The words after the command, sorted into operands and options.
 struct Invocation {
     const CommandSpec* command = nullptr;
-    std::vector<std::string> operands;
-    std::vector<std::string_view> options;  // by their long names
+    CommandWords words;
     bool help = false;
-
-    [[nodiscard]] bool has(std::string_view option) const {
-        return std::ranges::find(options, option) != options.end();
-    }
 };
 
 std::string synopsis(const CommandSpec& command) {
@@ -164,41 +159,23 @@ std::optional<std::string> parse_command(const std::vector<std::string_view>& wo
                 for (const OptionSpec& other : command.options) known.push_back(other.name);
                 return unknown_option(where, word, known);
             }
-            invocation.options.push_back(option->name);
+            invocation.words.options.push_back(option->name);
         } else {
-            invocation.operands.emplace_back(word);
+            invocation.words.operands.emplace_back(word);
         }
     }
     if (invocation.help) return std::nullopt;
+    const std::vector<std::string>& operands = invocation.words.operands;
     const std::size_t wanted = command.operands.size();
-    if (invocation.operands.size() < wanted) {
-        return where + std::string(command.operands[invocation.operands.size()].name) +
+    if (operands.size() < wanted) {
+        return where + std::string(command.operands[operands.size()].name) +
                " is missing (usage: " + synopsis(command) + ")";
     }
-    if (invocation.operands.size() > wanted && !command.last_repeats) {
-        return where + "one operand too many: \"" +
-               record::visible_name(invocation.operands[wanted]) +
+    if (operands.size() > wanted && !command.last_repeats) {
+        return where + "one operand too many: \"" + record::visible_name(operands[wanted]) +
                "\" (usage: " + synopsis(command) + ")";
     }
     return std::nullopt;
-}
-
-int run_invocation(Io& io, const Invocation& invocation) {
-    const std::string_view name = invocation.command->name;
-    const std::vector<std::string>& operands = invocation.operands;
-    const std::vector<std::string> rest(operands.begin() + (operands.empty() ? 0 : 1),
-                                        operands.end());
-    if (name == "show") return show_command(io, operands[0], invocation.has("--all-printers"));
-    if (name == "get") return get_command(io, operands[0], rest, invocation.has("--stored"));
-    if (name == "names") return names_command(io, invocation.has("--json"));
-    if (name == "check") return check_command(io, operands);
-    if (name == "diff")
-        return diff_command(io, operands[0], operands[1], invocation.has("--quiet"));
-    if (name == "export") return export_command(io, operands[0]);
-    if (name == "import") return import_command(io, operands[0], operands[1]);
-    if (name == "new") return new_command(io, operands[0]);
-    if (name == "set") return set_command(io, operands[0], rest);
-    return completion_command(io, operands[0]);
 }
 
 int parse_and_run(int argc, const char* const* argv, Io& io, bool& is_diff) {
@@ -232,7 +209,7 @@ int parse_and_run(int argc, const char* const* argv, Io& io, bool& is_diff) {
         write_command_help(io.out, *invocation.command);
         return exit_ok;
     }
-    return run_invocation(io, invocation);
+    return invocation.command->run(io, invocation.words);
 }
 
 }  // namespace

@@ -26,17 +26,17 @@ TerminalCapabilities entry_of(const std::string& term) {
 struct Type {
     const char* term;
     bool utf8 = true;
-    bool colours = true;
+    bool colors = true;
 };
 
 // A renderer on an 80x25 terminal, and the bytes of each step.
 class Drawn {
 public:
-    explicit Drawn(const TerminalCapabilities& terminal, bool utf8 = true, bool colours = true)
-        : renderer(terminal, colour_depth(terminal, colours), utf8) {
+    explicit Drawn(const TerminalCapabilities& terminal, bool utf8 = true, bool colors = true)
+        : renderer(terminal, color_depth(terminal, colors), utf8) {
         renderer.set_terminal_size(console::screen_columns, console::screen_rows);
     }
-    explicit Drawn(const Type& setup) : Drawn(entry_of(setup.term), setup.utf8, setup.colours) {}
+    explicit Drawn(const Type& setup) : Drawn(entry_of(setup.term), setup.utf8, setup.colors) {}
 
     std::string render(const console::TextMode& video) {
         renderer.render(video);
@@ -105,9 +105,9 @@ TEST(Renderer, TheFirstScreenOnEachTerminalType) {
 
 // Without bce an erase leaves the default background, not the PC's black:
 // every blank in colour is written, none erased.
-TEST(Renderer, WithoutBceBlanksInColourAreWrittenNeverErased) {
+TEST(Renderer, WithoutBceBlanksInColorAreWrittenNeverErased) {
     TerminalCapabilities xterm_without_bce = entry_of("xterm-256color");
-    xterm_without_bce.back_colour_erase = false;
+    xterm_without_bce.back_color_erase = false;
     const std::pair<const char*, TerminalCapabilities> cases[] = {
         {"tmux-256color", entry_of("tmux-256color")},
         {"screen", entry_of("screen")},
@@ -132,10 +132,10 @@ TEST(Renderer, WithoutBceBlanksInColourAreWrittenNeverErased) {
 // Colours in one SGR sequence with the attributes only where each colour's
 // sequence is an SGR one: the colon form of the extended colours is not, so
 // its sequences go out whole, after sgr0.
-TEST(Renderer, ColoursAreCombinedOnlyWhereTheirSequencesAreSgr) {
+TEST(Renderer, ColorsAreCombinedOnlyWhereTheirSequencesAreSgr) {
     TerminalCapabilities colons = entry_of("xterm-256color");
-    colons.foreground_colour = "\x1b[38:5:%p1%dm";
-    colons.background_colour = "\x1b[48:5:%p1%dm";
+    colons.foreground_color = "\x1b[38:5:%p1%dm";
+    colons.background_color = "\x1b[48:5:%p1%dm";
     Drawn combined(entry_of("xterm-256color"));
     Drawn apart(colons);
     const std::string together = combined.render(sample_screen());
@@ -174,7 +174,7 @@ TEST(Renderer, OnlyTheChangedCellsAreSent) {
 // A register recolours every cell of its colour, and only those: yellow
 // (14) turned red redraws the title; black (0) turned blue is every
 // background, cleared anew where erasing takes the colour.
-TEST(Renderer, APaletteChangeRedrawsTheCellsOfThatColour) {
+TEST(Renderer, APaletteChangeRedrawsTheCellsOfThatColor) {
     Drawn drawn(entry_of("xterm-256color"));
     console::TextMode video = sample_screen();
     drawn.render(video);

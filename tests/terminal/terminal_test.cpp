@@ -162,7 +162,7 @@ TEST_F(TerminalRendering, OutsideUtf8TheFrameIsLineDrawingOnEveryTerminalType) {
     }
 }
 
-TEST_F(TerminalRendering, PaletteRegisterZeroRecoloursEveryColourZeroBackground) {
+TEST_F(TerminalRendering, PaletteRegisterZeroRecolorsEveryColorZeroBackground) {
     auto terminal = open_terminal();
     console::TextMode& video = terminal->text_mode();
     put_text(video, 0, 0, "File: A.CNF");
@@ -181,7 +181,7 @@ TEST_F(TerminalRendering, PaletteRegisterZeroRecoloursEveryColourZeroBackground)
     EXPECT_EQ(vt->cell(40, 12).background, 0);
 }
 
-TEST_F(TerminalRendering, EightColourTerminalsShowBrightForegroundsInBold) {
+TEST_F(TerminalRendering, EightColorTerminalsShowBrightForegroundsInBold) {
     auto terminal = open_terminal({.term = "xterm"});
     put_text(terminal->text_mode(), 0, 0, "x", 0x1E);
     put_text(terminal->text_mode(), 1, 0, "y", 0x9C);
@@ -201,7 +201,7 @@ TEST_F(TerminalRendering, EightColourTerminalsShowBrightForegroundsInBold) {
 // contrasting colour; a bright text shows apart by its bold, colours that
 // are the same on the PC stay the same, and sixteen colours show every PC
 // colour apart.
-TEST_F(TerminalRendering, EightColourTerminalsKeepTextsApartFromBackgroundsTheyCannotShowApart) {
+TEST_F(TerminalRendering, EightColorTerminalsKeepTextsApartFromBackgroundsTheyCannotShowApart) {
     struct Look {
         int foreground, background;
         bool bold;
@@ -244,9 +244,9 @@ struct MonochromeCase {
     TerminalSetup setup;
 };
 
-TEST_F(TerminalRendering, WithoutColoursTheAdapterIsMonochrome) {
+TEST_F(TerminalRendering, WithoutColorsTheAdapterIsMonochrome) {
     const MonochromeCase cases[] = {
-        {"NO_COLOR", {.colours = false}},
+        {"NO_COLOR", {.colors = false}},
         {"a terminal without colours", {.term = "vt220"}},
     };
     for (const MonochromeCase& c : cases) {
@@ -269,7 +269,7 @@ TEST_F(TerminalRendering, WithoutColoursTheAdapterIsMonochrome) {
     }
 }
 
-TEST_F(TerminalRendering, WithColoursTheAdapterIsAVgaColourDisplay) {
+TEST_F(TerminalRendering, WithColorsTheAdapterIsAVgaColorDisplay) {
     auto terminal = open_terminal();
     EXPECT_EQ(terminal->text_mode().answers().combination_bl,
               console::AdapterAnswers{}.combination_bl);
@@ -360,7 +360,7 @@ void expect_shown_exactly(const VtermScreen& vt, const console::TextMode& video)
         for (int column = 0; column < console::screen_columns; ++column) {
             const console::Cell cell = video.cell(column, row);
             const console::CellLook look =
-                console::look_of(cell.attr, video.palette(), console::ColourDepth::sixteen);
+                console::look_of(cell.attr, video.palette(), console::ColorDepth::sixteen);
             const auto& shown = vt.cell(column, row);
             ASSERT_EQ(shown.ch, console::cp437_glyph(cell.ch).unicode) << column << "," << row;
             ASSERT_EQ(shown.background, look.background) << column << "," << row;
