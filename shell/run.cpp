@@ -113,40 +113,54 @@ void tidy_up(screen::Screen& screen, ConsoleHost& host) {
 
 constexpr std::string_view changed_on_disk_notice =
     "File Changed on Disk! Press 3 Again to Overwrite";
+constexpr std::string_view busy_notice =
+    "File Is Being Saved by Another Program! Press 3 to Try Again";
 
 // What the menu's bottom row says after a save that wrote nothing.
 std::string notice_for(const SaveOutcome& outcome) {
-    if (outcome.result == SaveResult::changed_on_disk) return std::string(changed_on_disk_notice);
+    switch (outcome.result) {
+        case SaveResult::saved: return "";
+        case SaveResult::changed_on_disk: return std::string(changed_on_disk_notice);
+        case SaveResult::busy: return std::string(busy_notice);
+        case SaveResult::failed: break;
+    }
     std::string notice = "Disk Error! " + reason_of(outcome);
     notice.resize(std::min(notice.size(), static_cast<std::size_t>(console::screen_columns)));
     return notice;
 }
 
 // What the run knows of the files: where the save goes (the directories as
-// the user wrote them, the file's own name upper-cased) and, when a file
-// was loaded, what it was.
+// the user wrote them, the file's own name upper-cased) and what the save
+// must find there: the file loaded, when it goes back to it, or no file,
+// when none had the name at the start.
 struct Files {
     std::string save_name;
     LoadedFile loaded;
-    bool load_existing = true;
+    std::optional<LoadedFile> target;
 };
+
+void note_target(Files& files, bool loaded, FileOps& ops) {
+    if (loaded && same_ignoring_case(files.save_name, files.loaded.name)) {
+        files.target = files.loaded;
+    } else {
+        files.target = note_missing_file(files.save_name, ops);
+    }
+}
 
 // The menu until the user leaves. A save that wrote nothing goes back to
 // the menu with the edits kept and the reason on the bottom row; while it
 // says that the file changed on disk, item 3 overwrites it.
 void edit_until_done(Session& session, ConsoleHost& host, const Files& files, FileOps& ops) {
     SaveOptions options;
-    if (files.load_existing) options.loaded = &files.loaded;
-    std::string notice;
+    if (files.target) options.loaded = &*files.target;
+    SaveOutcome last;
     host.editing(&session);
     for (;;) {
         bool notice_shown = false;
-        if (run_main_menu(session, notice, notice_shown) != MENU_SAVE) break;
-        options.overwrite_changes = notice_shown && notice == changed_on_disk_notice;
-        const SaveOutcome outcome =
-            save_config_file(session.config_image, files.save_name, ops, options);
-        if (outcome) break;
-        notice = notice_for(outcome);
+        if (run_main_menu(session, notice_for(last), notice_shown) != MenuChoice::save) break;
+        options.overwrite_changes = notice_shown && last.result == SaveResult::changed_on_disk;
+        last = save_config_file(session.config_image, files.save_name, ops, options);
+        if (last) break;
     }
     host.editing(nullptr);
 }
@@ -178,10 +192,11 @@ int run_with_prompts(ConsoleHost& host, FileOps& ops, RunMessages& messages) {
         tidy_up(screen.get(), host);
         return exit_success;
     }
-    Files files{name_to_save(session.output_name), {}, *load_existing};
+    Files files{name_to_save(session.output_name), {}, {}};
     to_upper_ascii(session.output_name);
     const RunFailure failure =
         prepare_record(session.config_image, *load_existing, session.input_name, ops, files.loaded);
+    note_target(files, *load_existing, ops);
     if (failure == RunFailure::none) edit_until_done(session, host, files, ops);
     tidy_up(screen.get(), host);
     add_failure_message(messages, failure, session.input_name, session.output_name);
@@ -199,6 +214,7 @@ int run_with_arguments(std::span<const std::string> args, ConsoleHost& host, Fil
         files.save_name = name_to_save(output);
         to_upper_ascii(output);
         failure = prepare_record(image, true, input, ops, files.loaded);
+        note_target(files, true, ops);
     }
     if (failure != RunFailure::none) {
         add_failure_message(messages, failure, input, output);
