@@ -31,16 +31,16 @@ namespace {
 
 constexpr int no_key = -1;
 
-std::optional<Keystroke> keystroke_of(int crossed) {
+std::optional<console::Keystroke> keystroke_of(int crossed) {
     if (crossed == no_key) return std::nullopt;
-    return Keystroke{static_cast<std::uint8_t>(crossed & 0xFF),
-                     static_cast<std::uint8_t>((crossed >> 8) & 0xFF)};
+    return console::Keystroke{static_cast<std::uint8_t>(crossed & 0xFF),
+                              static_cast<std::uint8_t>((crossed >> 8) & 0xFF)};
 }
 
 // The detection answers of the monochrome display adapter, so that the
 // start picks its cursor shape and attribute rule.
-AdapterAnswers answers_for(PageLook look) {
-    AdapterAnswers answers;
+console::AdapterAnswers answers_for(PageLook look) {
+    console::AdapterAnswers answers;
     if (look == PageLook::monochrome) answers.combination_bl = 0x01;
     return answers;
 }
@@ -51,9 +51,9 @@ BrowserConsole::BrowserConsole(PageLook look) : look_(look) {
     text_mode_.set_answers(answers_for(look));
 }
 
-std::optional<Keystroke> BrowserConsole::poll() { return keystroke_of(page_take_key()); }
+std::optional<console::Keystroke> BrowserConsole::poll() { return keystroke_of(page_take_key()); }
 
-Keystroke BrowserConsole::wait() {
+console::Keystroke BrowserConsole::wait() {
     show();
     for (;;) {
         if (const auto key = poll()) return *key;

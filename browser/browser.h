@@ -15,23 +15,23 @@
 
 namespace zukcfg::browser {
 
-class BrowserConsole final : public Console {
+class BrowserConsole final : public console::Console {
 public:
     // The adapter answers as a VGA colour display, or in the monochrome
     // look as the monochrome display adapter.
     explicit BrowserConsole(PageLook look);
 
-    TextMode& text_mode() override { return text_mode_; }
-    std::optional<Keystroke> poll() override;
+    console::TextMode& text_mode() override { return text_mode_; }
+    std::optional<console::Keystroke> poll() override;
     // Shows the screen, then yields until a keystroke arrives.
-    Keystroke wait() override;
+    console::Keystroke wait() override;
 
     // Hands the page the cells, the colours, the cursor and the key bar as
     // they are now.
     void show();
 
 private:
-    TextMode text_mode_;
+    console::TextMode text_mode_;
     PageLook look_;
     PageFrame frame_;
 };
