@@ -114,9 +114,7 @@ void flush_directory(FileOps& ops, int directory) {
     if (readable.valid()) ops.fsync(readable.get());
 }
 
-bool no_such_rename(int error) {
-    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == ENOTSUP;
-}
+bool no_such_rename(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; }
 
 // Gives the temporary file the target's name without replacing a file
 // that took the name meanwhile (EEXIST): a rename that refuses to replace,

@@ -16,8 +16,8 @@ constexpr int lock_flags = O_RDWR | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW | O_CLOEX
 constexpr std::chrono::milliseconds retry_every{10};
 
 bool cannot_lock_here(int error) {
-    return error == ENOLCK || error == EINVAL || error == ENOSYS || error == EOPNOTSUPP ||
-           error == ENOTSUP;
+    // EOPNOTSUPP is ENOTSUP here.
+    return error == ENOLCK || error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
 }
 
 void pause_for(std::chrono::milliseconds span) {
