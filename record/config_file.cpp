@@ -130,7 +130,8 @@ int create_under(FileOps& ops, int directory, TemporaryFile& temporary, const ch
         if (ops.unlinkat(directory, temporary.name(), 0) == 0) temporary.renamed();
         return 0;
     }
-    if (errno != EPERM && !no_such_rename(errno)) return -1;
+    // No hard links here (EPERM, or EMLINK in the browser's file systems).
+    if (errno != EPERM && errno != EMLINK && !no_such_rename(errno)) return -1;
     if (ops.renameat(directory, temporary.name(), directory, name) != 0) return -1;
     temporary.renamed();
     return 0;
