@@ -44,7 +44,10 @@ def delayed(command, microseconds):
     """COMMAND with its first flush (its temporary file's) MICROSECONDS late."""
     if microseconds <= 0:
         return list(command)
-    return ["strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=fsync", "-e",
+    # LeakSanitizer cannot work under ptrace; the other sanitizers can.
+    asan = os.environ.get("ASAN_OPTIONS", "")
+    asan = f"{asan}:detect_leaks=0" if asan else "detect_leaks=0"
+    return ["env", f"ASAN_OPTIONS={asan}", "strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=fsync", "-e",
             f"inject=fsync:delay_enter={microseconds}:when=1", *command]
 
 
