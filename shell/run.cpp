@@ -62,19 +62,31 @@ void add_failure_message(RunMessages& messages, RunFailure failure, const std::s
 // ".cnf" may still be appended to a name; it must fit what the system takes.
 bool fits(const std::string& name) { return name.size() + 4 <= max_name_length(); }
 
-// The names of the argument road, as the extension rule leaves them.
-RunFailure names_from_arguments(std::span<const std::string> args, std::string& input,
-                                std::string& output) {
-    input = args[0];
-    if (!fits(input)) return RunFailure::input_name_too_long;
-    if (args.size() >= 2) {
-        output = args[1];
-        if (!fits(output)) return RunFailure::output_name_too_long;
-    }
-    if (!apply_extension_rule(input)) return RunFailure::input_bad_extension;
+// A name of the command line: as the extension rule leaves it (shown by
+// messages and the menu), and as typed with ".cnf" where the rule appends
+// it, the name its file is found by (the rule's form is only the second
+// choice there: of a.cnf and A.CNF, "a.cnf" is a.cnf).
+struct GivenName {
+    std::string shown;
+    std::string typed;
+};
+
+bool take_name(const std::string& arg, GivenName& name) {
+    name.shown = arg;
+    const bool ok = apply_extension_rule(name.shown);
+    name.typed = name.shown.size() > arg.size() ? name.shown : arg;
+    return ok;
+}
+
+// The names of the argument road.
+RunFailure names_from_arguments(std::span<const std::string> args, GivenName& input,
+                                GivenName& output) {
+    if (!fits(args[0])) return RunFailure::input_name_too_long;
+    if (args.size() >= 2 && !fits(args[1])) return RunFailure::output_name_too_long;
+    if (!take_name(args[0], input)) return RunFailure::input_bad_extension;
     if (args.size() == 1) {
         output = input;
-    } else if (!apply_extension_rule(output)) {
+    } else if (!take_name(args[1], output)) {
         return RunFailure::output_bad_extension;
     }
     return RunFailure::none;
@@ -129,22 +141,35 @@ std::string notice_for(const SaveOutcome& outcome) {
     return notice;
 }
 
-// What the run knows of the files: where the save goes (the directories as
-// the user wrote them, the file's own name upper-cased) and what the save
-// must find there: the file loaded, when it goes back to it, or no file,
-// when none had the name at the start.
+// What the run knows of the files: the output name as typed (with its
+// ".cnf"), when a file was loaded, what it was, and when no file had the
+// output name at the start, that it had none.
 struct Files {
-    std::string save_name;
+    std::string output;
     LoadedFile loaded;
-    std::optional<LoadedFile> target;
+    bool load_existing = true;
+    std::optional<LoadedFile> missing;
 };
 
-void note_target(Files& files, bool loaded, FileOps& ops) {
-    if (loaded && same_ignoring_case(files.save_name, files.loaded.name)) {
-        files.target = files.loaded;
-    } else {
-        files.target = note_missing_file(files.save_name, ops);
+// Where item 3 saves, looked up when it is chosen. The input name saves
+// to the loaded file (while it is unchanged on disk), whatever twin of
+// another case appeared beside it since. Another name saves to the file it
+// finds, which is the loaded file when it is that one; finding none, to a
+// new file under the name with the file's own name upper-cased, unless it
+// is the loaded name but for case (the loaded file went away meanwhile).
+// Any other file there that was not there at the start is a changed file.
+std::string save_target(const Files& files, FileOps& ops, SaveOptions& options) {
+    options.loaded = files.missing ? &*files.missing : nullptr;
+    if (!files.load_existing) return name_to_save(files.output, ops);
+    if (files.output == files.loaded.name) {
+        options.loaded = &files.loaded;
+        return files.output;
     }
+    const std::optional<std::string> existing = find_existing(files.output, ops);
+    const bool loaded_file = existing ? *existing == files.loaded.path
+                                      : same_ignoring_case(files.output, files.loaded.name);
+    if (loaded_file) options.loaded = &files.loaded;
+    return existing ? *existing : name_to_save(files.output);
 }
 
 // The menu until the user leaves. A save that wrote nothing goes back to
@@ -152,14 +177,14 @@ void note_target(Files& files, bool loaded, FileOps& ops) {
 // says that the file changed on disk, item 3 overwrites it.
 void edit_until_done(Session& session, ConsoleHost& host, const Files& files, FileOps& ops) {
     SaveOptions options;
-    if (files.target) options.loaded = &*files.target;
     SaveOutcome last;
     host.editing(&session);
     for (;;) {
         bool notice_shown = false;
         if (run_main_menu(session, notice_for(last), notice_shown) != MenuChoice::save) break;
         options.overwrite_changes = notice_shown && last.result == SaveResult::changed_on_disk;
-        last = save_config_file(session.config_image, files.save_name, ops, options);
+        const std::string save_name = save_target(files, ops, options);
+        last = save_config_file(session.config_image, save_name, ops, options);
         if (last) break;
     }
     host.editing(nullptr);
@@ -192,11 +217,11 @@ int run_with_prompts(ConsoleHost& host, FileOps& ops, RunMessages& messages) {
         tidy_up(screen.get(), host);
         return exit_success;
     }
-    Files files{name_to_save(session.output_name), {}, {}};
+    Files files{session.output_name, {}, *load_existing, {}};
     to_upper_ascii(session.output_name);
     const RunFailure failure =
         prepare_record(session.config_image, *load_existing, session.input_name, ops, files.loaded);
-    note_target(files, *load_existing, ops);
+    files.missing = note_missing_file(files.output, ops);
     if (failure == RunFailure::none) edit_until_done(session, host, files, ops);
     tidy_up(screen.get(), host);
     add_failure_message(messages, failure, session.input_name, session.output_name);
@@ -205,19 +230,19 @@ int run_with_prompts(ConsoleHost& host, FileOps& ops, RunMessages& messages) {
 
 int run_with_arguments(std::span<const std::string> args, ConsoleHost& host, FileOps& ops,
                        RunMessages& messages) {
-    std::string input;
-    std::string output;
+    GivenName input;
+    GivenName output;
     ConfigImage image;
     Files files;
     RunFailure failure = names_from_arguments(args, input, output);
     if (failure == RunFailure::none) {
-        files.save_name = name_to_save(output);
-        to_upper_ascii(output);
-        failure = prepare_record(image, true, input, ops, files.loaded);
-        note_target(files, true, ops);
+        files.output = output.typed;
+        to_upper_ascii(output.shown);
+        failure = prepare_record(image, true, input.typed, ops, files.loaded);
+        files.missing = note_missing_file(files.output, ops);
     }
     if (failure != RunFailure::none) {
-        add_failure_message(messages, failure, input, output);
+        add_failure_message(messages, failure, input.shown, output.shown);
         return exit_failure;
     }
     std::string why;
@@ -226,8 +251,8 @@ int run_with_arguments(std::span<const std::string> args, ConsoleHost& host, Fil
     OpenScreen screen(*console);
     Session session(screen.get());
     session.config_image = image;
-    session.input_name = input;
-    session.output_name = output;
+    session.input_name = input.shown;
+    session.output_name = output.shown;
     edit_until_done(session, host, files, ops);
     tidy_up(screen.get(), host);
     return exit_success;
