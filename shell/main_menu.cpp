@@ -55,14 +55,14 @@ void draw_main_menu(session::Session& session) {
     screen::put_texts(screen, menu_texts);
 }
 
-int run_main_menu(session::Session& session) {
+MenuChoice run_main_menu(session::Session& session) {
     bool notice_shown = false;
     return run_main_menu(session, {}, notice_shown);
 }
 
-int run_main_menu(session::Session& session, std::string_view notice, bool& notice_shown) {
+MenuChoice run_main_menu(session::Session& session, std::string_view notice, bool& notice_shown) {
     screen::Screen& screen = session.screen;
-    int save_on_exit = MENU_SAVE;
+    MenuChoice choice = MenuChoice::save;
     bool redraw_menu = true;
     bool first_drawing = true;
     for (bool menu_running = true; menu_running;) {
@@ -82,7 +82,7 @@ int run_main_menu(session::Session& session, std::string_view notice, bool& noti
             case '3': menu_running = false; break;
             case '4':
                 menu_running = false;
-                save_on_exit = MENU_DO_NOT_SAVE;
+                choice = MenuChoice::do_not_save;
                 break;
             default:
                 echo(screen, echo_of(key));
@@ -90,8 +90,8 @@ int run_main_menu(session::Session& session, std::string_view notice, bool& noti
                 break;
         }
     }
-    echo(screen, save_on_exit == MENU_SAVE ? '3' : '4');
-    return save_on_exit;
+    echo(screen, choice == MenuChoice::save ? '3' : '4');
+    return choice;
 }
 
 }  // namespace zukcfg::shell
