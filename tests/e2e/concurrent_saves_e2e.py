@@ -90,8 +90,12 @@ def zukcnf_alone(zukcnf_binary, fresh, delays):
     return winners
 
 
-def menu_ended(rows):
-    return any(row.startswith("EXIT=") for row in rows) or rows[24] in NOTICES
+def menu_ended(run):
+    """The rows once the save has ended the run (the wrapper wrote its
+    status) or the menu shows why it did not save."""
+    def ended(rows):
+        return os.path.exists(run.path("rc")) or rows[24] in NOTICES
+    return ended
 
 
 def with_zukcfg(zukcfg, zukcnf_binary, fresh, delays):
@@ -119,7 +123,7 @@ def with_zukcfg(zukcfg, zukcnf_binary, fresh, delays):
                 if lead >= 0:
                     time.sleep(lead)
                     run.send("3")
-                rows = run.wait_for(menu_ended, "the end of the save")
+                rows = run.wait_for(menu_ended(run), "the end of the save")
                 won = rows[24] not in NOTICES
                 menu_won += won
                 if not won:
