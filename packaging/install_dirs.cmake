@@ -31,7 +31,9 @@ install(CODE [[
 # Before any file is installed: each folder of the installation that is
 # not there yet, and each folder above it up to the first that is, goes
 # into install_directories.txt beside install_manifest.txt (those an
-# earlier install created and that are still there stay in it).
+# earlier install created and that are still there stay in it). Both
+# name the paths without DESTDIR, which the uninstall takes as the install
+# does.
 install(CODE "set(zuk_destinations \"${ZUKCFG_INSTALL_DESTINATIONS}\")
   set(zuk_directories_record \"${PROJECT_BINARY_DIR}/install_directories.txt\")")
 install(CODE [[
@@ -39,16 +41,16 @@ install(CODE [[
   if(EXISTS "${zuk_directories_record}")
     file(STRINGS "${zuk_directories_record}" earlier)
     foreach(dir IN LISTS earlier)
-      if(IS_DIRECTORY "${dir}")
+      if(IS_DIRECTORY "$ENV{DESTDIR}${dir}")
         list(APPEND created "${dir}")
       endif()
     endforeach()
   endif()
   foreach(dir IN LISTS zuk_destinations ZUKCFG_ZSH_COMPLETION_DIR)
-    set(dir "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${dir}")
+    set(dir "${CMAKE_INSTALL_PREFIX}/${dir}")
     cmake_path(NORMAL_PATH dir)
     string(REGEX REPLACE "/$" "" dir "${dir}")
-    while(NOT EXISTS "${dir}")
+    while(NOT EXISTS "$ENV{DESTDIR}${dir}" AND NOT dir STREQUAL "/" AND NOT dir STREQUAL "")
       list(APPEND created "${dir}")
       cmake_path(GET dir PARENT_PATH dir)
     endwhile()

@@ -70,7 +70,7 @@ mkdir -p "$root/usr/local/bin" "$root/usr/local/share/man" "$root/usr/local/shar
 snapshot "$root" >"$work/before"
 DESTDIR="$root" cmake --install "$build" >/dev/null
 sh "$here/check_installed.sh" "$root/usr/local" "$version"
-cmake -P "$build/uninstall.cmake" >/dev/null
+DESTDIR="$root" cmake -P "$build/uninstall.cmake" >/dev/null
 uninstalled "$root" "$work/before"
 
 readme_says 'cmake --install build --prefix "$HOME/.local"'
