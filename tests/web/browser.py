@@ -5,6 +5,7 @@ key events (through the DevTools input of chromedriver); the screen is read
 back through the page's hook, window.zukcfg."""
 
 import os
+import pathlib
 import shutil
 import sys
 import tempfile
@@ -41,24 +42,44 @@ def key_parts(name):
     return [], name
 
 
-class Page:
-    """The page at SITE + QUERY in a browser of its own (a fresh profile)."""
+def page_url(site, requests):
+    """Where the page of SITE is: a folder is served from 127.0.0.1 (the
+    server, which writes down every request in REQUESTS, is returned too);
+    a file (the single file) is opened from disk, with no server."""
+    if os.path.isfile(site):
+        return pathlib.Path(site).resolve().as_uri(), None
+    server = serve(site, requests=requests)
+    return server.url, server
 
-    def __init__(self, site, query="", downloads=None):
+
+class Page:
+    """The page of SITE (the site's folder, or the single file) + QUERY in a
+    browser of its own (a fresh profile). BROWSER_FLAGS are Chromium's
+    switches beyond the usual; SCRIPTS False turns off JavaScript for pages
+    (the driver's own scripts still run); STARTED False does not wait for
+    the first screen."""
+
+    def __init__(self, site, query="", downloads=None, browser_flags=(), scripts=True,
+                 started=True):
         self.site = site
         self.requests = []
-        self.server = serve(site, requests=self.requests)
+        self.url, self.server = page_url(site, self.requests)
         self.profile = tempfile.TemporaryDirectory()
         options = webdriver.ChromeOptions()
-        for flag in FLAGS + [f"--user-data-dir={self.profile.name}"]:
+        for flag in FLAGS + list(browser_flags) + [f"--user-data-dir={self.profile.name}"]:
             options.add_argument(flag)
         if os.geteuid() == 0:
             options.add_argument("--no-sandbox")
         if shutil.which("chromium"):
             options.binary_location = shutil.which("chromium")
+        prefs = {}
         if downloads:
-            options.add_experimental_option("prefs", {
-                "download.default_directory": downloads, "download.prompt_for_download": False})
+            prefs.update({"download.default_directory": downloads,
+                          "download.prompt_for_download": False})
+        if not scripts:
+            prefs["profile.managed_default_content_settings.javascript"] = 2
+        if prefs:
+            options.add_experimental_option("prefs", prefs)
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         self.driver = webdriver.Chrome(service=Service(shutil.which("chromedriver")),
                                        options=options)
@@ -66,7 +87,10 @@ class Page:
             if downloads:
                 self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
                                             {"behavior": "allow", "downloadPath": downloads})
-            self.load(query)
+            if started:
+                self.load(query)
+            else:
+                self.driver.get(self.url + query)
         except BaseException:
             self.close()
             raise
@@ -79,14 +103,27 @@ class Page:
 
     def close(self):
         self.driver.quit()
-        self.server.shutdown()
-        self.server.server_close()
+        self.stop_server()
         self.profile.cleanup()
 
+    def stop_server(self):
+        """No server from now on: the address refuses connections."""
+        if self.server:
+            self.server.shutdown()
+            self.server.server_close()
+            self.server = None
+
     def load(self, query=""):
-        self.driver.get(self.server.url + query)
+        self.driver.get(self.url + query)
         self.wait(lambda: self.js("return !!(window.zukcfg && zukcfg.stats().idle)"),
                   "the page's first screen")
+
+    def offline_ready(self):
+        """Waits until the site's service worker has its files and is in
+        charge of the page."""
+        self.js_async("await navigator.serviceWorker.ready;"
+                      "while (!navigator.serviceWorker.controller) {"
+                      " await new Promise((later) => setTimeout(later, 10)); }")
 
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)
