@@ -49,9 +49,7 @@ void reset_config(ConfigImage& image) {
 }
 
 void clamp_cga_color(ConfigImage& image) {
-    if (image.word(general::cga_color) > 6) {
-        image.set_word(general::cga_color, 6);
-    }
+    image.set_word(general::cga_color, cga_color_as_loaded(image.word(general::cga_color)));
 }
 
 bool is_valid_record(std::span<const std::uint8_t> bytes) {

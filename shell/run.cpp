@@ -62,19 +62,31 @@ void add_failure_message(RunMessages& messages, RunFailure failure, const std::s
 // ".cnf" may still be appended to a name; it must fit what the system takes.
 bool fits(const std::string& name) { return name.size() + 4 <= max_name_length(); }
 
-// The names of the argument road, as the extension rule leaves them.
-RunFailure names_from_arguments(std::span<const std::string> args, std::string& input,
-                                std::string& output) {
-    input = args[0];
-    if (!fits(input)) return RunFailure::input_name_too_long;
-    if (args.size() >= 2) {
-        output = args[1];
-        if (!fits(output)) return RunFailure::output_name_too_long;
-    }
-    if (!apply_extension_rule(input)) return RunFailure::input_bad_extension;
+// A name of the command line: as the extension rule leaves it (shown by
+// messages and the menu), and as typed with ".cnf" where the rule appends
+// it, the name its file is found by (the rule's form is only the second
+// choice there: of a.cnf and A.CNF, "a.cnf" is a.cnf).
+struct GivenName {
+    std::string shown;
+    std::string typed;
+};
+
+bool take_name(const std::string& arg, GivenName& name) {
+    name.shown = arg;
+    const bool ok = apply_extension_rule(name.shown);
+    name.typed = name.shown.size() > arg.size() ? name.shown : arg;
+    return ok;
+}
+
+// The names of the argument road.
+RunFailure names_from_arguments(std::span<const std::string> args, GivenName& input,
+                                GivenName& output) {
+    if (!fits(args[0])) return RunFailure::input_name_too_long;
+    if (args.size() >= 2 && !fits(args[1])) return RunFailure::output_name_too_long;
+    if (!take_name(args[0], input)) return RunFailure::input_bad_extension;
     if (args.size() == 1) {
         output = input;
-    } else if (!apply_extension_rule(output)) {
+    } else if (!take_name(args[1], output)) {
         return RunFailure::output_bad_extension;
     }
     return RunFailure::none;
@@ -122,29 +134,47 @@ std::string notice_for(const SaveOutcome& outcome) {
     return notice;
 }
 
-// What the run knows of the files: where the save goes (the directories as
-// the user wrote them, the file's own name upper-cased) and, when a file
-// was loaded, what it was.
+// What the run knows of the files: the output name as typed (with its
+// ".cnf") and, when a file was loaded, what it was.
 struct Files {
-    std::string save_name;
+    std::string output;
     LoadedFile loaded;
     bool load_existing = true;
 };
+
+// Where item 3 saves, looked up when it is chosen. The input name saves
+// to the loaded file (while it is unchanged on disk), whatever twin of
+// another case appeared beside it since. Another name saves to the file it
+// finds, which is the loaded file when it is that one; finding none, to a
+// new file under the name with the file's own name upper-cased, unless it
+// is the loaded name but for case (the loaded file went away meanwhile).
+std::string save_target(const Files& files, FileOps& ops, SaveOptions& options) {
+    options.loaded = nullptr;
+    if (!files.load_existing) return name_to_save(files.output, ops);
+    if (files.output == files.loaded.name) {
+        options.loaded = &files.loaded;
+        return files.output;
+    }
+    const std::optional<std::string> existing = find_existing(files.output, ops);
+    const bool loaded_file = existing ? *existing == files.loaded.path
+                                      : same_ignoring_case(files.output, files.loaded.name);
+    if (loaded_file) options.loaded = &files.loaded;
+    return existing ? *existing : name_to_save(files.output);
+}
 
 // The menu until the user leaves. A save that wrote nothing goes back to
 // the menu with the edits kept and the reason on the bottom row; while it
 // says that the file changed on disk, item 3 overwrites it.
 void edit_until_done(Session& session, ConsoleHost& host, const Files& files, FileOps& ops) {
     SaveOptions options;
-    if (files.load_existing) options.loaded = &files.loaded;
     std::string notice;
     host.editing(&session);
     for (;;) {
         bool notice_shown = false;
         if (run_main_menu(session, notice, notice_shown) != MENU_SAVE) break;
         options.overwrite_changes = notice_shown && notice == changed_on_disk_notice;
-        const SaveOutcome outcome =
-            save_config_file(session.config_image, files.save_name, ops, options);
+        const std::string save_name = save_target(files, ops, options);
+        const SaveOutcome outcome = save_config_file(session.config_image, save_name, ops, options);
         if (outcome) break;
         notice = notice_for(outcome);
     }
@@ -178,7 +208,7 @@ int run_with_prompts(ConsoleHost& host, FileOps& ops, RunMessages& messages) {
         tidy_up(screen.get(), host);
         return exit_success;
     }
-    Files files{name_to_save(session.output_name), {}, *load_existing};
+    Files files{session.output_name, {}, *load_existing};
     to_upper_ascii(session.output_name);
     const RunFailure failure =
         prepare_record(session.config_image, *load_existing, session.input_name, ops, files.loaded);
@@ -190,18 +220,18 @@ int run_with_prompts(ConsoleHost& host, FileOps& ops, RunMessages& messages) {
 
 int run_with_arguments(std::span<const std::string> args, ConsoleHost& host, FileOps& ops,
                        RunMessages& messages) {
-    std::string input;
-    std::string output;
+    GivenName input;
+    GivenName output;
     ConfigImage image;
     Files files;
     RunFailure failure = names_from_arguments(args, input, output);
     if (failure == RunFailure::none) {
-        files.save_name = name_to_save(output);
-        to_upper_ascii(output);
-        failure = prepare_record(image, true, input, ops, files.loaded);
+        files.output = output.typed;
+        to_upper_ascii(output.shown);
+        failure = prepare_record(image, true, input.typed, ops, files.loaded);
     }
     if (failure != RunFailure::none) {
-        add_failure_message(messages, failure, input, output);
+        add_failure_message(messages, failure, input.shown, output.shown);
         return exit_failure;
     }
     std::string why;
@@ -210,8 +240,8 @@ int run_with_arguments(std::span<const std::string> args, ConsoleHost& host, Fil
     OpenScreen screen(*console);
     Session session(screen.get());
     session.config_image = image;
-    session.input_name = input;
-    session.output_name = output;
+    session.input_name = input.shown;
+    session.output_name = output.shown;
     edit_until_done(session, host, files, ops);
     tidy_up(screen.get(), host);
     return exit_success;

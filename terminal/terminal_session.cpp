@@ -99,7 +99,7 @@ TerminalSession::TerminalSession(Parts parts)
 
 TerminalSession::~TerminalSession() {
     renderer_.give_back();
-    write_out(renderer_.take_output());
+    write_on_the_way_out(renderer_.take_output());
     screen_.reset();
     ::tcsetattr(input_.get(), TCSADRAIN, &saved_modes_);
     relay_.reset();
@@ -144,6 +144,10 @@ void TerminalSession::show(const console::TextMode& text_mode) {
 
 void TerminalSession::write_out(const std::string& bytes) const {
     write_all(output_.get(), bytes.data(), bytes.size());
+}
+
+void TerminalSession::write_on_the_way_out(const std::string& bytes) const {
+    write_all_within(output_.get(), bytes.data(), bytes.size(), way_out_wait_ms);
 }
 
 bool TerminalSession::pump(bool block) {
@@ -223,7 +227,7 @@ void TerminalSession::check_size() {
 
 void TerminalSession::suspend(bool whole_job) {
     renderer_.give_back();
-    write_out(renderer_.take_output());
+    write_on_the_way_out(renderer_.take_output());
     screen_->leave();
     if (whole_job) {
         SignalRelay::stop_job();

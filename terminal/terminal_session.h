@@ -48,6 +48,9 @@ private:
     void suspend(bool whole_job);
     void show(const console::TextMode& text_mode);
     void write_out(const std::string& bytes) const;
+    // For the give-back at the end and at a stop: a terminal that stopped
+    // reading gets a short while (way_out_wait_ms), not the program's life.
+    void write_on_the_way_out(const std::string& bytes) const;
 
     // Copies of the caller's descriptors, closed last.
     OwnedFd input_;

@@ -3,15 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <thread>
 
 #include "support/pty.h"
+#include "support/records.h"
 #include "support/temp_dir.h"
+#include "support/terminal_run.h"
 #include "version.h"
 
 namespace zukcfg {
@@ -119,6 +126,54 @@ TEST_F(ZukcfgCommandLine, EveryOtherWordIsAFileName) {
         EXPECT_EQ(run.output, c.message);
     }
     EXPECT_TRUE(dir.names().empty()) << "a failed start wrote a file";
+}
+
+// A FIFO where a compiled entry should be would hang the start in open()
+// until some program wrote to it: it is passed over as no entry, and the
+// search goes on to the system's directories.
+TEST_F(ZukcfgCommandLine, AFifoInTheTerminfoDatabaseIsPassedOverWithoutWaiting) {
+    using namespace std::chrono_literals;
+    testing::write_file("t.cnf", testing::default_record());
+    std::filesystem::create_directories("ti/x");
+    for (const char* type : {"ti/x/xfifo", "ti/x/xterm"}) ASSERT_EQ(::mkfifo(type, 0600), 0);
+    const std::string terminfo = "TERMINFO=" + (dir.path() / "ti").string();
+    {
+        testing::Pty terminal;
+        testing::TerminalRun run(terminal, ZUKCFG_BINARY, {"t.cnf"}, {terminfo, "TERM=xfifo"});
+        const std::optional<int> status = run.wait(10s);
+        ASSERT_TRUE(status) << "zukcfg hung on the FIFO";
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
+        EXPECT_TRUE(run.wait_for_output("zukcfg: unknown terminal type \"xfifo\"", 5s))
+            << run.written();
+    }
+    {
+        testing::Pty terminal;
+        testing::TerminalRun run(terminal, ZUKCFG_BINARY, {"t.cnf"}, {terminfo, "TERM=xterm"});
+        EXPECT_TRUE(run.wait_for_output("Main Menu", 10s)) << run.written();
+        terminal.type("4");
+        const std::optional<int> status = run.wait(10s);
+        ASSERT_TRUE(status) << "zukcfg did not end at 4";
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+    }
+}
+
+// A frozen ssh session: the terminal takes nothing more while zukcfg
+// redraws after a resize. SIGTERM still ends it, by that signal, soon; the
+// file stays as it was.
+TEST_F(ZukcfgCommandLine, SigtermEndsItWhileTheTerminalHasStoppedReading) {
+    using namespace std::chrono_literals;
+    testing::write_file("t.cnf", testing::default_record());
+    testing::Pty terminal;
+    testing::TerminalRun run(terminal, ZUKCFG_BINARY, {"t.cnf"}, {"TERM=xterm-256color"});
+    ASSERT_TRUE(run.wait_for_output("Main Menu", 10s)) << run.written();
+    terminal.stall();
+    terminal.resize(40, 120);
+    std::this_thread::sleep_for(100ms);  // into the redraw's write, as likely as not
+    ::kill(run.pid(), SIGTERM);
+    const std::optional<int> status = run.wait(5s);
+    ASSERT_TRUE(status) << "zukcfg did not end";
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM) << *status;
+    EXPECT_EQ(testing::read_file("t.cnf"), testing::default_record());
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "support/pty.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <stdexcept>
@@ -55,6 +57,32 @@ void Pty::hang_up() {
     stop_reading();
     ::close(master_);
     master_ = -1;
+}
+
+void Pty::stall() {
+    stop_reading();
+    // A description of its own, so that the front end's stays blocking.
+    const int writer = ::open(::ptsname(master_), O_WRONLY | O_NOCTTY | O_NONBLOCK);
+    if (writer < 0) throw std::runtime_error("cannot open the pty's slave side again");
+    // The kernel moves what the pty holds on to the master's line
+    // discipline a moment later, which makes room again: full is when a
+    // while later not one byte more goes in.
+    const std::string chunk(4096, 'x');
+    for (int round = 0; round < 100; ++round) {
+        std::size_t put = 0;
+        ssize_t n = 0;
+        while ((n = ::write(writer, chunk.data(), chunk.size())) > 0) {
+            put += static_cast<std::size_t>(n);
+        }
+        if (errno != EAGAIN) break;
+        if (put == 0 && round > 0) {
+            ::close(writer);
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ::close(writer);
+    throw std::runtime_error("the pty could not be filled");
 }
 
 void Pty::drain() {

@@ -34,6 +34,11 @@ public:
     void resize(int rows, int columns) const;
     // Closes the master side, as a terminal emulator that goes away does.
     void hang_up();
+    // Stops reading the master side, as a terminal that froze (an ssh
+    // session whose link stalled) does, and fills what the pty holds for
+    // it: the front end's next write to the terminal waits. output() has
+    // nothing to give after this.
+    void stall();
 
     // Everything written to the slave side since the last call: a marker
     // is written after it, and the output is read up to the marker.

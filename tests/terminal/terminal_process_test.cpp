@@ -120,6 +120,47 @@ TEST(TerminalProcess, EndingSignalsGiveTheTerminalBackThenEndByTheSignal) {
     }
 }
 
+// A terminal that stopped reading (a frozen ssh session) holds every write
+// to it. The ways out give back what it still takes, and end as they
+// should, a short while later: SIGTERM while the front end waits in a
+// write (a redraw after a resize), and 'q' typed, which is read as keys
+// still are.
+TEST(TerminalProcess, AStalledTerminalDoesNotHoldTheWayOut) {
+    struct Case {
+        const char* name;
+        int signal_number;  // sent, or 0: 'q' is typed
+    };
+    for (const Case c :
+         {Case{"SIGTERM in a redraw", SIGTERM}, Case{"SIGHUP in a redraw", SIGHUP}, Case{"q", 0}}) {
+        SCOPED_TRACE(c.name);
+        Pty pty;
+        VtermScreen vt(25, 80);
+        const termios before = modes_of(pty.slave());
+        const pid_t child = start_child(pty);
+        ASSERT_TRUE(screen_shown(pty, vt));
+        pty.stall();
+        if (c.signal_number != 0) {
+            pty.resize(30, 100);
+            // Until the redraw waits in its write (the test cannot know
+            // it does, but a signal sent at any point must end it).
+            std::this_thread::sleep_for(100ms);
+            ::kill(child, c.signal_number);
+        } else {
+            pty.type("q");
+        }
+        const int status = status_of(child);
+        ASSERT_NE(status, -1) << "the front end did not end";
+        if (c.signal_number != 0) {
+            ASSERT_TRUE(WIFSIGNALED(status)) << status;
+            EXPECT_EQ(WTERMSIG(status), c.signal_number);
+        } else {
+            ASSERT_TRUE(WIFEXITED(status)) << status;
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+        }
+        expect_same_modes(modes_of(pty.slave()), before);
+    }
+}
+
 TEST(TerminalProcess, ASignalIgnoredFromTheStartStaysIgnored) {
     Pty pty;
     VtermScreen vt(25, 80);
