@@ -208,6 +208,9 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--build", type=Build, action="append", required=True,
                     help="NAME:DIR:FLOOR:PAINT:LOOP[:BATCH], a build and its targets")
+    ap.add_argument("--library-floor", metavar="BUILD:FLOOR", action="append", default=[],
+                    help="a floor program that loads the shared libraries BUILD's programs "
+                         "load: how much of BUILD's margin over its floor is their loading")
     ap.add_argument("--rounds", type=int, default=150, help="rounds of the start-up measures")
     ap.add_argument("--files", type=int, default=10000, help="settings files for zukcnf")
     ap.add_argument("--shares", type=int, default=25,
@@ -220,7 +223,10 @@ def main():
         if shutil.which(tool) is None:
             sys.exit("compare.py: needs %s (scripts/deps --bench)" % tool)
 
-    as_after_a_reboot([path for b in builds for path in (b.zukcfg, b.zukcnf, b.floor)])
+    library_floors = [(text.split(":", 1)[0], os.path.abspath(text.split(":", 1)[1]))
+                      for text in o.library_floor]
+    as_after_a_reboot([path for b in builds for path in (b.zukcfg, b.zukcnf, b.floor)]
+                      + [path for _, path in library_floors])
     load_before = load()
     folder = tempfile.mkdtemp(prefix="zukcfg-bench-")
     try:
@@ -229,6 +235,8 @@ def main():
         for b in builds:
             programs["floor program (%s)" % b.name] = ([b.floor], FLOOR_TEXT, "q")
             programs["zukcfg (%s)" % b.name] = ([b.zukcfg, "BENCH"], MENU_TEXT, "4")
+        for name, path in library_floors:
+            programs["floor program (%s, its libraries)" % name] = ([path], FLOOR_TEXT, "q")
         programs.update({name: (argv, MENU_TEXT, "Enter") for name, argv in PEERS.items()})
         starts = interleaved({name: lambda _, p=p: Start(p[0], folder, p[1], p[2])
                               for name, p in programs.items()}, o.rounds)
@@ -325,6 +333,13 @@ def main():
                        ratios([s.quit_ms for s in mine],
                               [s.quit_ms for s in starts["dialog --menu"]]), 1.0),
         ]
+    for name, _ in library_floors:
+        floor_paint = [s.first_paint_ms for s in starts["floor program (%s)" % name]]
+        rows.append(spread_row(
+            "%s: the floor program loading its libraries, above its floor's, ms" % name,
+            differences([s.first_paint_ms
+                         for s in starts["floor program (%s, its libraries)" % name]],
+                        floor_paint)))
     rows += [
         spread_row("1000 Downs typed ahead, frames of output", burst_frames, TYPE_AHEAD_FRAMES),
         spread_row("Esc to effect, ms (delay %d)" % ESC_DELAY_MS, esc, ESC_DELAY_MS + 5),
