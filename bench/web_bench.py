@@ -17,8 +17,8 @@ the terminal edition's first paint:
 - the terminal edition's first paint of the main menu in an 80x25 pty
   (bench/pty_run.py), the median of --repeat starts.
 
-  bench/web_bench.py [--site build-web/site] [--zukcfg build/zukcfg]
-                     [--zukcnf build/zukcnf/zukcnf] [--repeat 15]
+  bench/web_bench.py [--site build-web/site] [--zukcfg build/bin/zukcfg]
+                     [--zukcnf build/bin/zukcnf] [--repeat 15]
 
 Needs the browser edition built (scripts/web build) and the native one;
 exits 1 when a measure misses its target."""
@@ -154,8 +154,8 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--site", default=os.path.join(TOP, "build-web", "site"))
     ap.add_argument("--single", default=os.path.join(TOP, "build-web", "zukcfg.html"))
-    ap.add_argument("--zukcfg", default=os.path.join(TOP, "build", "zukcfg"))
-    ap.add_argument("--zukcnf", default=os.path.join(TOP, "build", "zukcnf", "zukcnf"))
+    ap.add_argument("--zukcfg", default=os.path.join(TOP, "build", "bin", "zukcfg"))
+    ap.add_argument("--zukcnf", default=os.path.join(TOP, "build", "bin", "zukcnf"))
     ap.add_argument("--repeat", type=int, default=15)
     o = ap.parse_args()
     site = os.path.abspath(o.site)

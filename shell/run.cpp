@@ -30,8 +30,10 @@ enum class RunFailure {
 };
 
 // A first run names a file that does not exist yet: the two ways to start one.
-constexpr std::string_view missing_input_next_step =
-    "zukcfg without names asks for a file and can create it; or zukcnf new FILE\n";
+std::string missing_input_next_step(const RunMessages& messages) {
+    return messages.zukcfg_command + " without names asks for a file and can create it; or " +
+           messages.zukcnf_command + " new FILE\n";
+}
 
 void add_failure_message(RunMessages& messages, RunFailure failure, const std::string& input,
                          const std::string& output) {
@@ -43,7 +45,7 @@ void add_failure_message(RunMessages& messages, RunFailure failure, const std::s
         case RunFailure::none: break;
         case RunFailure::input_not_found:
             message += "Input File: " + in + " Not Found!\n";
-            messages.next_step += missing_input_next_step;
+            messages.next_step += missing_input_next_step(messages);
             break;
         case RunFailure::input_not_valid:
             message += "Input File: " + in + " Is Not a Valid Configuration File!\n";
@@ -125,21 +127,30 @@ void tidy_up(screen::Screen& screen, ConsoleHost& host) {
 
 constexpr std::string_view changed_on_disk_notice =
     "File Changed on Disk! Press 3 Again to Overwrite";
+constexpr std::string_view busy_notice =
+    "File Is Being Saved by Another Program! Press 3 to Try Again";
 
 // What the menu's bottom row says after a save that wrote nothing.
 std::string notice_for(const SaveOutcome& outcome) {
-    if (outcome.result == SaveResult::changed_on_disk) return std::string(changed_on_disk_notice);
+    switch (outcome.result) {
+        case SaveResult::saved: return "";
+        case SaveResult::changed_on_disk: return std::string(changed_on_disk_notice);
+        case SaveResult::busy: return std::string(busy_notice);
+        case SaveResult::failed: break;
+    }
     std::string notice = "Disk Error! " + reason_of(outcome);
     notice.resize(std::min(notice.size(), static_cast<std::size_t>(console::screen_columns)));
     return notice;
 }
 
 // What the run knows of the files: the output name as typed (with its
-// ".cnf") and, when a file was loaded, what it was.
+// ".cnf"), when a file was loaded, what it was, and when no file had the
+// output name at the start, that it had none.
 struct Files {
     std::string output;
     LoadedFile loaded;
     bool load_existing = true;
+    std::optional<LoadedFile> missing;
 };
 
 // Where item 3 saves, looked up when it is chosen. The input name saves
@@ -148,8 +159,9 @@ struct Files {
 // finds, which is the loaded file when it is that one; finding none, to a
 // new file under the name with the file's own name upper-cased, unless it
 // is the loaded name but for case (the loaded file went away meanwhile).
+// Any other file there that was not there at the start is a changed file.
 std::string save_target(const Files& files, FileOps& ops, SaveOptions& options) {
-    options.loaded = nullptr;
+    options.loaded = files.missing ? &*files.missing : nullptr;
     if (!files.load_existing) return name_to_save(files.output, ops);
     if (files.output == files.loaded.name) {
         options.loaded = &files.loaded;
@@ -167,16 +179,15 @@ std::string save_target(const Files& files, FileOps& ops, SaveOptions& options) 
 // says that the file changed on disk, item 3 overwrites it.
 void edit_until_done(Session& session, ConsoleHost& host, const Files& files, FileOps& ops) {
     SaveOptions options;
-    std::string notice;
+    SaveOutcome last;
     host.editing(&session);
     for (;;) {
         bool notice_shown = false;
-        if (run_main_menu(session, notice, notice_shown) != MENU_SAVE) break;
-        options.overwrite_changes = notice_shown && notice == changed_on_disk_notice;
+        if (run_main_menu(session, notice_for(last), notice_shown) != MenuChoice::save) break;
+        options.overwrite_changes = notice_shown && last.result == SaveResult::changed_on_disk;
         const std::string save_name = save_target(files, ops, options);
-        const SaveOutcome outcome = save_config_file(session.config_image, save_name, ops, options);
-        if (outcome) break;
-        notice = notice_for(outcome);
+        last = save_config_file(session.config_image, save_name, ops, options);
+        if (last) break;
     }
     host.editing(nullptr);
 }
@@ -208,10 +219,11 @@ int run_with_prompts(ConsoleHost& host, FileOps& ops, RunMessages& messages) {
         tidy_up(screen.get(), host);
         return exit_success;
     }
-    Files files{session.output_name, {}, *load_existing};
+    Files files{session.output_name, {}, *load_existing, {}};
     to_upper_ascii(session.output_name);
     const RunFailure failure =
         prepare_record(session.config_image, *load_existing, session.input_name, ops, files.loaded);
+    files.missing = note_missing_file(files.output, ops);
     if (failure == RunFailure::none) edit_until_done(session, host, files, ops);
     tidy_up(screen.get(), host);
     add_failure_message(messages, failure, session.input_name, session.output_name);
@@ -229,6 +241,7 @@ int run_with_arguments(std::span<const std::string> args, ConsoleHost& host, Fil
         files.output = output.typed;
         to_upper_ascii(output.shown);
         failure = prepare_record(image, true, input.typed, ops, files.loaded);
+        files.missing = note_missing_file(files.output, ops);
     }
     if (failure != RunFailure::none) {
         add_failure_message(messages, failure, input.shown, output.shown);

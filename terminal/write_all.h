@@ -1,7 +1,7 @@
 // Writing every byte to a descriptor, again after a signal interrupted the
-// write; it gives up at an error (the terminal may be gone). Both call only
-// async-signal-safe functions, so the emergency restore may use them in a
-// signal handler.
+// write; it gives up at an error (the terminal may be gone), and write_all
+// says whether every byte went. Both call only async-signal-safe functions,
+// so the emergency restore may use them in a signal handler.
 #pragma once
 
 #include <fcntl.h>
@@ -14,14 +14,15 @@
 
 namespace zukcfg::terminal {
 
-inline void write_all(int fd, const char* data, std::size_t size) noexcept {
+inline bool write_all(int fd, const char* data, std::size_t size) noexcept {
     std::size_t done = 0;
     while (done < size) {
         const ssize_t put = ::write(fd, data + done, size - done);
         if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return;
+        if (put <= 0) return false;
         done += static_cast<std::size_t>(put);
     }
+    return true;
 }
 
 // How long the writes on the way out (the terminal given back at the end,

@@ -108,7 +108,7 @@ bool lives_on_table(const Setting& setting, const ConfigImage& image) {
             return setting.alphabet <= record::last_shown_alphabet(image);
         case Group::working_directory: return true;
         case Group::general:
-        case Group::colour: return false;
+        case Group::color: return false;
     }
     return false;
 }

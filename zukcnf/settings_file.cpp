@@ -115,6 +115,11 @@ constexpr std::string_view empty_name = "the file name is empty";
 
 }  // namespace
 
+std::optional<record::LoadedFile> note_missing_target(const std::string& name, Io& io) {
+    if (name == standard_stream) return std::nullopt;
+    return record::note_missing_file(name, io.ops);
+}
+
 std::optional<record::ConfigImage> read_settings_file(const std::string& name, Io& io,
                                                       std::string& why,
                                                       record::LoadedFile* loaded) {
@@ -154,7 +159,10 @@ bool write_settings_file(record::ConfigImage& image, const std::string& name, Io
         if (outcome) return true;
         io.err << "zukcnf: " << record::visible_name(name);
         if (outcome.result == record::SaveResult::changed_on_disk) {
-            io.err << ": changed on disk while zukcnf worked; it is left as it was\n";
+            io.err << (loaded != nullptr && !loaded->exists ? ": appeared" : ": changed on disk")
+                   << " while zukcnf worked; it is left as it was\n";
+        } else if (outcome.result == record::SaveResult::busy) {
+            io.err << ": is being saved by another program; it is left as it was\n";
         } else {
             io.err << ": cannot be saved: " << record::reason_of(outcome)
                    << "; any file of that name is unchanged\n";

@@ -33,9 +33,15 @@ std::optional<record::ConfigImage> read_settings_file(const std::string& name, I
 // cga_color above 6 White [6] before any save, so one is written 6. On
 // failure, says so with the system's reason on standard error and returns
 // false. With loaded, a save back to that file is refused when the file
-// changed on disk since it was loaded.
+// changed on disk since it was loaded. A save that waits longer than a
+// moment for another save of the file is refused too.
 bool write_settings_file(record::ConfigImage& image, const std::string& name, Io& io,
                          const record::LoadedFile* loaded = nullptr);
+
+// For a command that writes a file anew (new, import): when no file has the
+// name as it starts, what the save must find there still, so that a file
+// created meanwhile is left as it is (record::note_missing_file).
+std::optional<record::LoadedFile> note_missing_target(const std::string& name, Io& io);
 
 // Up to limit + 1 bytes of a file's text, so that the caller can tell a
 // text over the limit without reading all of it; nullopt, with the reason

@@ -120,6 +120,35 @@ TEST(TerminalProcess, EndingSignalsGiveTheTerminalBackThenEndByTheSignal) {
     }
 }
 
+// At the size notice every key is dropped but Ctrl-C, which the notice
+// names: it leaves as an interrupt does, the terminal given back.
+TEST(TerminalProcess, CtrlCAtTheSizeNoticeLeaves) {
+    Pty pty;
+    pty.resize(20, 80);
+    VtermScreen vt(20, 80);
+    const termios before = modes_of(pty.slave());
+    const pid_t child = start_child(pty);
+    bool shown = false;
+    for (int tries = 0; tries < 500 && !shown; ++tries) {
+        vt.feed(pty.output());
+        shown = vt.row_text(1).starts_with("Ctrl-C leaves without saving.");
+        if (!shown) std::this_thread::sleep_for(10ms);
+    }
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(vt.row_text(0).starts_with(
+        "zukcfg needs a terminal of at least 80x25; this one is 80x20."));
+    pty.type("q\x1b");
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(::waitpid(child, nullptr, WNOHANG), 0) << "a key at the notice acted";
+    pty.type("\x03");
+    const int status = status_of(child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGINT);
+    vt.feed(pty.output());
+    EXPECT_FALSE(vt.alternate_screen());
+    expect_same_modes(modes_of(pty.slave()), before);
+}
+
 // A terminal that stopped reading (a frozen ssh session) holds every write
 // to it. The ways out give back what it still takes, and end as they
 // should, a short while later: SIGTERM while the front end waits in a

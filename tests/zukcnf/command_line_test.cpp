@@ -48,13 +48,45 @@ TEST_F(CommandLine, HelpAndVersion) {
     EXPECT_EQ(err.str(), "");
 }
 
+// "help" as git's: alone the program's help, with a command that command's.
+TEST_F(CommandLine, HelpNamesTheProgramsHelpOrACommands) {
+    ASSERT_EQ(run({"--help"}), exit_ok);
+    const std::string program_help = out.str();
+    EXPECT_NE(program_help.find("\n  help        "), std::string::npos) << program_help;
+    ASSERT_EQ(run({"diff", "--help"}), exit_ok);
+    const std::string diff_help = out.str();
+    const std::pair<std::vector<const char*>, std::string> cases[] = {
+        {{"help"}, program_help},
+        {{"help", "--help"}, program_help},
+        {{"help", "diff"}, diff_help},
+    };
+    for (const auto& [words, text] : cases) {
+        SCOPED_TRACE(words.size());
+        EXPECT_EQ(run(words), exit_ok);
+        EXPECT_EQ(out.str(), text);
+        EXPECT_EQ(err.str(), "");
+    }
+}
+
+// Without a command nothing runs: the help, as a usage error.
+TEST_F(CommandLine, NoCommandPrintsTheHelpAsAUsageError) {
+    ASSERT_EQ(run({"--help"}), exit_ok);
+    const std::string program_help = out.str();
+    EXPECT_EQ(run({}), exit_usage);
+    EXPECT_EQ(err.str(), program_help);
+    EXPECT_EQ(out.str(), "");
+}
+
 TEST_F(CommandLine, UsageErrorsAreOneLineEachThatBeginsWithTheProgramsName) {
     struct Case {
         std::vector<const char*> words;
         std::string message;
     };
     const Case cases[] = {
-        {{}, "a command is needed (zukcnf --help lists them)"},
+        {{"help", "shwo"}, "there is no command \"shwo\"; did you mean \"show\"?"},
+        {{"help", "show", "get"},
+         "help: one operand too many: \"get\" (usage: zukcnf help [COMMAND])"},
+        {{"hlep"}, "there is no command \"hlep\"; did you mean \"help\"?"},
         {{"shwo", "a.cnf"}, "there is no command \"shwo\"; did you mean \"show\"?"},
         {{"exprot"}, "there is no command \"exprot\"; did you mean \"export\"?"},
         {{"frobnicate"}, "there is no command \"frobnicate\" (zukcnf --help lists them)"},

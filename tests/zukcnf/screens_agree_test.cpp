@@ -272,7 +272,7 @@ TEST_F(ScreensAgree, AfterAPrinterChangeANameSetIsWhatTheTableSaves) {
               "P3\n");
 }
 
-TEST_F(ScreensAgree, ACgaColourAboveSixIsWhatTheScreenShowsAndWhatZukcfgSaves) {
+TEST_F(ScreensAgree, ACgaColorAboveSixIsWhatTheScreenShowsAndWhatZukcfgSaves) {
     for (const std::int16_t stored : {std::int16_t{7}, std::int16_t{255}}) {
         SCOPED_TRACE(stored);
         record::ConfigImage start = testing::saved_default();
