@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """The browser edition against the terminal edition: the same walks through
 the prompt, the menu, the General screen, the colour screen and the Font
-Assignment Table, with real key events in Chromium and the same keys sent
+Assignment Table, with real key events in a browser and the same keys sent
 to zukcfg in tmux. After every step both show the same 25 rows, and the
 saved files are the same byte for byte. Nothing reaches the network once
 the page has loaded.
 
-usage: walk_test.py SITE ZUKCFG ZUKCNF"""
+usage: walk_test.py [--engine NAME] SITE ZUKCFG ZUKCNF"""
 
 import os
 import sys
@@ -57,6 +57,7 @@ def demo_walk_saves_what_the_terminal_saves(site, zukcfg, zukcnf):
     demo = demo_record(zukcnf)
     with tempfile.TemporaryDirectory() as downloads, Page(site, downloads=downloads) as page:
         loaded = set(page.requests)
+        loaded_count = len(page.requests)
         assert loaded == PAGE_FILES, f"the page loaded {sorted(loaded)}"
         page.open("demo.cnf", demo)
         screens = play(page, DEMO_WALK)
@@ -64,13 +65,14 @@ def demo_walk_saves_what_the_terminal_saves(site, zukcfg, zukcnf):
         page.wait(lambda: os.listdir(downloads) == ["demo.cnf"], "the download demo.cnf")
         with open(os.path.join(downloads, "demo.cnf"), "rb") as f:
             assert f.read() == saved, "the download differs from the bytes saved"
-        assert len(page.requests) == len(loaded), \
-            f"requests after the load: {page.requests[len(loaded):]}"
+        assert len(page.requests) == loaded_count, \
+            f"requests after the load: {page.requests[loaded_count:]}"
         resources = page.js("return performance.getEntriesByType('resource')"
                             ".map((entry) => entry.name)")
         strangers = [url for url in resources if not url.startswith(page.server.url)]
         assert not strangers, f"the page reached elsewhere: {strangers}"
-        assert not page.errors(), f"the page's console: {page.errors()}"
+        errors = page.errors()  # None: the engine does not tell
+        assert not errors, f"the page's console: {errors}"
     with TerminalWalk(zukcfg, ["demo"], {"demo.cnf": demo}) as terminal:
         replay(terminal, DEMO_WALK, screens)
         assert terminal.names() == ["demo.cnf"]
