@@ -16,7 +16,8 @@ from browser import Page, run_tests
 from walk import DEMO_WALK, NEW_WALK, TerminalWalk, demo_record
 
 PAGE_FILES = {"/", "/style.css", "/page.js", "/screen.js", "/keys.js", "/key_bar.js",
-              "/files.js", "/storage.js", "/notice.js", "/zukcfg.js", "/zukcfg.wasm"}
+              "/files.js", "/storage.js", "/notice.js", "/mirror.js", "/zukcfg.js",
+              "/zukcfg.wasm"}
 
 
 def play(page, walk):
