@@ -301,6 +301,25 @@ def alt_with_punctuation_gives_no_key(site, zukcfg, zukcnf):
         page.wait_text(10, 6, r"C:\ZUK\FONTS x", "Alt-Space typing a blank")
 
 
+def option_on_a_mac_types_what_the_layout_puts_there(site, zukcfg, zukcnf):
+    """The key events of a German Mac layout, as Safari and Firefox send
+    them there: Option-L types @ into a field; Option-A, with the key's
+    plain letter, is Alt-A and types nothing."""
+    del zukcfg
+    with Page(site) as page:
+        page.js("for (const name of ['platform', 'userAgentData']) {"
+                " Object.defineProperty(Navigator.prototype, name,"
+                " {get: () => (name === 'platform' ? 'MacIntel' : undefined)}); }")
+        page.open("demo.cnf", demo_record(zukcnf))
+        page.press("1", "End")
+        press = ("for (const [key, code] of arguments[0]) document.dispatchEvent("
+                 "new KeyboardEvent('keydown', {key, code, altKey: true, bubbles: true,"
+                 " cancelable: true}));")
+        page.js(press, [["a", "KeyA"], ["@", "KeyL"]])
+        page.settled()
+        page.wait_text(10, 6, r"C:\ZUK\FONTS@", "Option-L typing @, Option-A nothing")
+
+
 def the_buttons_send_their_keys(site, zukcfg, zukcnf):
     del zukcfg
     with Page(site) as page:
@@ -385,6 +404,7 @@ TESTS = [files_that_do_not_open_give_the_terminals_messages,
          the_bell_flashes_the_screen,
          the_keys_a_browser_would_take_stay_the_pages,
          alt_with_punctuation_gives_no_key,
+         option_on_a_mac_types_what_the_layout_puts_there,
          the_buttons_send_their_keys,
          the_screen_fills_the_window_at_its_aspect]
 
