@@ -199,7 +199,9 @@ TEST(BrowserKeys, OptionOnAMacTypesWhatTheLayoutPutsOnTheKey) {
         {"Option-Shift with a capital is Alt with it", {"KeyA", "A", option_shift}, extended(30)},
         {"Option with a plain digit is Alt with it", {"Digit1", "1", option}, extended(120)},
         {"Option with F1 is Alt-F1", {"F1", "F1", option}, extended(scan::alt_f1)},
-        {"Command stays the browser's", {"KeyL", "@", {.alt = true, .meta = true, .alt_is_option = true}}, std::nullopt},
+        {"Command stays the browser's",
+         {"KeyL", "@", {.alt = true, .meta = true, .alt_is_option = true}},
+         std::nullopt},
         // Off a Mac, Alt leaves the key what it is without it: Alt-L.
         {"the same event elsewhere", {"KeyL", "@", alt}, extended(38)},
     });
