@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "console/terminal.h"
 #include "record/file_ops.h"
 #include "shell/run.h"
+#include "terminal/terminal.h"
 #include "version.h"
 
 namespace {
@@ -20,13 +20,13 @@ namespace {
 class TerminalHost final : public zukcfg::shell::ConsoleHost {
 public:
     zukcfg::console::Console* open(std::string& why) override {
-        if (!terminal_) terminal_ = zukcfg::console::Terminal::open(why);
+        if (!terminal_) terminal_ = zukcfg::terminal::Terminal::open(why);
         return terminal_.get();
     }
     void close() override { terminal_.reset(); }
 
 private:
-    std::unique_ptr<zukcfg::console::Terminal> terminal_;
+    std::unique_ptr<zukcfg::terminal::Terminal> terminal_;
 };
 
 constexpr std::string_view usage =

@@ -10,16 +10,16 @@
 #include <string>
 
 #include "bench/typed_keys.h"
-#include "console/renderer.h"
 #include "console/scripted.h"
-#include "console/terminal_screen.h"
-#include "console/terminfo.h"
-#include "console/write_all.h"
 #include "fonttable/drawing.h"
 #include "fonttable/font_table_screen.h"
 #include "options/general_screen.h"
 #include "record/config_file.h"
 #include "screen/video.h"
+#include "terminal/renderer.h"
+#include "terminal/terminal_screen.h"
+#include "terminal/terminfo.h"
+#include "terminal/write_all.h"
 
 namespace zukcfg::bench {
 namespace {
@@ -37,12 +37,12 @@ record::ConfigImage busy_record() {
             auto row = image.bytes(record::printer_set::font_row(printer, alphabet),
                                    record::layout::font_row_size);
             for (int font = 0; font < record::layout::fonts_per_alphabet; ++font) {
-                std::snprintf(reinterpret_cast<char*>(row.data()) + 9 * font, 9,
-                              "P%02dA%dF%d", printer, alphabet, font);
+                std::snprintf(reinterpret_cast<char*>(row.data()) + 9 * font, 9, "P%02dA%dF%d",
+                              printer, alphabet, font);
             }
         }
-        std::snprintf(image.text(record::printer_set::directory(printer)).data(), 66,
-                      "C:\\PFT%02d", printer);
+        std::snprintf(image.text(record::printer_set::directory(printer)).data(), 66, "C:\\PFT%02d",
+                      printer);
     }
     return image;
 }
@@ -76,16 +76,14 @@ BENCHMARK(FocusMoveOnGeneralConfiguration);
 void CharacterTypedIntoAFontCell(benchmark::State& state) {
     // Down to the 40 column font; past its eighth character the last one
     // is typed over.
-    run_steps(state, std::vector<std::string>(5, down), {"a", "b"},
-              fonttable::font_table_screen);
+    run_steps(state, std::vector<std::string>(5, down), {"a", "b"}, fonttable::font_table_screen);
 }
 BENCHMARK(CharacterTypedIntoAFontCell);
 
 void PrinterStep(benchmark::State& state) {
     // Down to the Printer row: each step redraws the printer's six fonts
     // and directory of every alphabet.
-    run_steps(state, std::vector<std::string>(14, down), {"+"},
-              fonttable::font_table_screen);
+    run_steps(state, std::vector<std::string>(14, down), {"+"}, fonttable::font_table_screen);
 }
 BENCHMARK(PrinterStep);
 
@@ -93,17 +91,17 @@ BENCHMARK(PrinterStep);
 // drawn anew from it, as on entering the table.
 void FullDrawOfTheFontTable(benchmark::State& state) {
     CountingPty pty;
-    const auto entry = console::read_terminfo("xterm-256color");
+    const auto entry = terminal::read_terminfo("xterm-256color");
     std::string why = "no terminfo entry for xterm-256color";
-    auto terminal = entry ? console::TerminalScreen::open(pty.slave(), pty.slave(),
-                                                          entry->capabilities, why)
-                          : nullptr;
+    auto terminal =
+        entry ? terminal::TerminalScreen::open(pty.slave(), pty.slave(), entry->capabilities, why)
+              : nullptr;
     if (!terminal) {
         state.SkipWithError(why.c_str());
         return;
     }
-    console::Renderer renderer(entry->capabilities,
-                               console::colour_depth(entry->capabilities, true), true);
+    terminal::Renderer renderer(entry->capabilities,
+                                terminal::colour_depth(entry->capabilities, true), true);
     renderer.set_terminal_size(terminal->columns(), terminal->rows());
     console::ScriptedConsole console;
     screen::Screen screen(console.text_mode(), console);
@@ -116,7 +114,7 @@ void FullDrawOfTheFontTable(benchmark::State& state) {
         renderer.invalidate();
         renderer.render(console.text_mode());
         const std::string bytes = renderer.take_output();
-        console::write_all(pty.slave(), bytes.data(), bytes.size());
+        terminal::write_all(pty.slave(), bytes.data(), bytes.size());
     }
     state.counters["terminal_bytes"] = benchmark::Counter(
         static_cast<double>(pty.settled_count() - before), benchmark::Counter::kAvgIterations);
@@ -144,7 +142,8 @@ void SaveOfARecord(benchmark::State& state) {
     record::FileOps ops;
     record::ConfigImage image = busy_record();
     for (auto _ : state) {
-        if (!record::save_config_file(image, folder.file(), ops)) state.SkipWithError("save failed");
+        if (!record::save_config_file(image, folder.file(), ops))
+            state.SkipWithError("save failed");
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(record::record_size));
     state.counters["terminal_bytes"] = 0;  // the front end sends nothing for it

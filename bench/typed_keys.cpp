@@ -2,14 +2,14 @@
 
 #include <stdexcept>
 
-#include "console/write_all.h"
+#include "terminal/write_all.h"
 
 namespace zukcfg::bench {
 namespace {
 
 // The terminfo entry of xterm-256color, which the benchmarks draw for.
-console::TerminfoEntry xterm_entry() {
-    auto entry = console::read_terminfo("xterm-256color");
+terminal::TerminfoEntry xterm_entry() {
+    auto entry = terminal::read_terminfo("xterm-256color");
     if (!entry) throw std::runtime_error("no terminfo entry for xterm-256color");
     return *entry;
 }
@@ -20,8 +20,8 @@ TypedKeys::TypedKeys(benchmark::State& state, std::vector<std::string> prelude,
                      std::vector<std::string> cycle)
     : state_(state),
       entry_(xterm_entry()),
-      renderer_(entry_.capabilities, console::colour_depth(entry_.capabilities, true), true),
-      decoder_(console::decoder_setup_of(entry_, true, std::chrono::milliseconds(0))),
+      renderer_(entry_.capabilities, terminal::colour_depth(entry_.capabilities, true), true),
+      decoder_(terminal::decoder_setup_of(entry_, true, std::chrono::milliseconds(0))),
       prelude_(std::move(prelude)),
       cycle_(std::move(cycle)) {
     renderer_.set_terminal_size(console::screen_columns, console::screen_rows);
@@ -30,15 +30,15 @@ TypedKeys::TypedKeys(benchmark::State& state, std::vector<std::string> prelude,
 void TypedKeys::draw() {
     renderer_.render(text_mode_);
     const std::string bytes = renderer_.take_output();
-    console::write_all(pty_.slave(), bytes.data(), bytes.size());
+    terminal::write_all(pty_.slave(), bytes.data(), bytes.size());
 }
 
 console::Keystroke TypedKeys::decoded(const std::string& bytes) {
-    const auto now = console::InputClock::now();
+    const auto now = terminal::InputClock::now();
     decoder_.feed(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
                   now);
     while (const auto input = decoder_.next(now)) {
-        if (input->kind == console::Input::Kind::key) return input->key;
+        if (input->kind == terminal::Input::Kind::key) return input->key;
     }
     throw std::runtime_error("a typed key that decodes to no key");
 }
@@ -61,9 +61,9 @@ console::Keystroke TypedKeys::wait() {
 }
 
 double TypedKeys::bytes_per_key() const {
-    return keys_ == 0 ? 0.0
-                      : static_cast<double>(bytes_at_end_ - bytes_at_start_) /
-                            static_cast<double>(keys_);
+    return keys_ == 0
+               ? 0.0
+               : static_cast<double>(bytes_at_end_ - bytes_at_start_) / static_cast<double>(keys_);
 }
 
 }  // namespace zukcfg::bench

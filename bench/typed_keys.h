@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "bench/counting_pty.h"
-#include "console/key_decoder.h"
 #include "console/keyboard.h"
-#include "console/renderer.h"
-#include "console/terminfo.h"
 #include "console/text_mode.h"
+#include "terminal/key_decoder.h"
+#include "terminal/renderer.h"
+#include "terminal/terminfo.h"
 
 namespace zukcfg::bench {
 
@@ -47,10 +47,10 @@ private:
 
     benchmark::State& state_;
     CountingPty pty_;
-    console::TerminfoEntry entry_;
+    terminal::TerminfoEntry entry_;
     console::TextMode text_mode_;
-    console::Renderer renderer_;
-    console::KeyDecoder decoder_;
+    terminal::Renderer renderer_;
+    terminal::KeyDecoder decoder_;
     std::vector<std::string> prelude_;
     std::vector<std::string> cycle_;
     std::size_t prelude_typed_ = 0;

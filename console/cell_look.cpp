@@ -21,7 +21,10 @@ constexpr int ansi_light_grey = 7;
 // white are light: black reads best on them, light grey on the others.
 int contrasting_foreground(int ansi_background) {
     switch (ansi_background) {
-        case 2: case 3: case 6: case 7: return ansi_black;
+        case 2:
+        case 3:
+        case 6:
+        case 7: return ansi_black;
         default: return ansi_light_grey;
     }
 }
@@ -48,8 +51,7 @@ CellLook look_of(std::uint8_t attr, const std::array<std::uint8_t, 16>& palette,
     const int background = shown_colour(attr >> 4, palette);
     const bool bright_foreground = foreground >= 8;
     switch (depth) {
-        case ColourDepth::sixteen:
-            return {ansi_of(foreground), ansi_of(background), false, false};
+        case ColourDepth::sixteen: return {ansi_of(foreground), ansi_of(background), false, false};
         case ColourDepth::eight: return eight_colour_look(foreground, background);
         case ColourDepth::none: break;
     }

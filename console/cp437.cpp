@@ -62,6 +62,7 @@ struct LineDrawing {
 
 // Single and double lines alike become the single-line pieces: 'x' and
 // 'q' the lines, l k m j the corners, t u w v the tees, n the cross.
+// clang-format off
 constexpr LineDrawing line_drawing_glyphs[] = {
     {0xB0, 'a'}, {0xB1, 'a'}, {0xB2, 'a'},                            // shades
     {0xB3, 'x'}, {0xBA, 'x'}, {0xC4, 'q'}, {0xCD, 'q'},                // lines
@@ -79,6 +80,7 @@ constexpr LineDrawing line_drawing_glyphs[] = {
     {0xF1, 'g'}, {0xF2, 'z'}, {0xF3, 'y'}, {0xF8, 'f'}, {0xE3, '{'},  // symbols
     {0x07, '~'}, {0xF9, '~'},
 };
+// clang-format on
 
 constexpr std::array<Cp437Glyph, 256> make_glyphs() {
     std::array<Cp437Glyph, 256> glyphs{};

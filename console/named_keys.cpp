@@ -18,8 +18,8 @@ constexpr Keystroke none{};
 
 constexpr KeyForms function_key(int index) {
     const auto i = static_cast<std::uint8_t>(index);
-    return {extended(scan::f1 + i), extended(scan::shift_f1 + i),
-            extended(scan::ctrl_f1 + i), extended(scan::alt_f1 + i)};
+    return {extended(scan::f1 + i), extended(scan::shift_f1 + i), extended(scan::ctrl_f1 + i),
+            extended(scan::alt_f1 + i)};
 }
 
 // Shift does not change the grey keys under the BIOS.
@@ -27,6 +27,7 @@ constexpr KeyForms grey_key(std::uint8_t plain, std::uint8_t ctrl, std::uint8_t 
     return {extended(plain), extended(plain), extended(ctrl), extended(alt)};
 }
 
+// clang-format off
 constexpr std::array<KeyForms, 24> forms = {{
     function_key(0), function_key(1), function_key(2), function_key(3),
     function_key(4), function_key(5), function_key(6), function_key(7),
@@ -48,13 +49,12 @@ constexpr std::array<KeyForms, 24> forms = {{
     {extended(scan::tab), extended(scan::tab), none, none},
     {{13, scan::enter}, {13, scan::enter}, {10, scan::enter}, none},
 }};
+// clang-format on
 
 static_assert(forms.size() == static_cast<std::size_t>(NamedKey::keypad_enter) + 1,
               "one row of forms per named key");
 
-const KeyForms& forms_of(NamedKey key) {
-    return forms[static_cast<std::size_t>(key)];
-}
+const KeyForms& forms_of(NamedKey key) { return forms[static_cast<std::size_t>(key)]; }
 
 }  // namespace
 

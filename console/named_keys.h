@@ -10,12 +10,14 @@
 
 namespace zukcfg::console {
 
+// clang-format off
 enum class NamedKey : std::uint8_t {
     f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12,
     home, up, page_up, left, right, end, down, page_down, insert, del,
     back_tab,
     keypad_enter,
 };
+// clang-format on
 
 struct Modifiers {
     bool shift = false;
@@ -33,15 +35,11 @@ inline constexpr Modifiers ctrl_held{.ctrl = true};
 // counts as Alt. Anything below 2 is no modifier.
 constexpr Modifiers modifiers_of_parameter(int parameter) {
     const int bits = parameter > 1 ? parameter - 1 : 0;
-    return {.shift = (bits & 1) != 0,
-            .alt = (bits & (2 | 8)) != 0,
-            .ctrl = (bits & 4) != 0};
+    return {.shift = (bits & 1) != 0, .alt = (bits & (2 | 8)) != 0, .ctrl = (bits & 4) != 0};
 }
 
 constexpr Modifiers operator|(Modifiers a, Modifiers b) {
-    return {.shift = a.shift || b.shift,
-            .alt = a.alt || b.alt,
-            .ctrl = a.ctrl || b.ctrl};
+    return {.shift = a.shift || b.shift, .alt = a.alt || b.alt, .ctrl = a.ctrl || b.ctrl};
 }
 
 // The keystroke of a key with modifiers. Like the BIOS, Alt wins over Ctrl

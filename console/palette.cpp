@@ -12,8 +12,7 @@ struct Rgb {
 // Bits 2/1/0 give two thirds of red/green/blue, bits 5/4/3 one third.
 constexpr Rgb rgb_of(std::uint8_t value) {
     return {((value >> 2) & 1) * 2 + ((value >> 5) & 1),
-            ((value >> 1) & 1) * 2 + ((value >> 4) & 1),
-            (value & 1) * 2 + ((value >> 3) & 1)};
+            ((value >> 1) & 1) * 2 + ((value >> 4) & 1), (value & 1) * 2 + ((value >> 3) & 1)};
 }
 
 }  // namespace

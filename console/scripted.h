@@ -22,8 +22,7 @@ struct ScriptExhausted : std::runtime_error {
 class ScriptedConsole final : public Console {
 public:
     ScriptedConsole() = default;
-    explicit ScriptedConsole(std::initializer_list<Keystroke> keys)
-        : keys_(keys) {}
+    explicit ScriptedConsole(std::initializer_list<Keystroke> keys) : keys_(keys) {}
 
     void push(Keystroke key) { keys_.push_back(key); }
     // Each character as the keystroke its key gives.

@@ -8,8 +8,7 @@ namespace zukcfg::console {
 
 TextMode::TextMode() : palette_(bios_default_palette) {}
 
-void TextMode::scroll_up_clear(std::uint8_t attr, int top, int left,
-                               int bottom, int right) {
+void TextMode::scroll_up_clear(std::uint8_t attr, int top, int left, int bottom, int right) {
     top = std::max(top, 0);
     left = std::max(left, 0);
     bottom = std::min(bottom, screen_rows - 1);

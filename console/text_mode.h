@@ -53,12 +53,9 @@ public:
     TextMode();
 
     // AH = 06h, AL = 0: blank the window (inclusive corners) in attr.
-    void scroll_up_clear(std::uint8_t attr, int top, int left, int bottom,
-                         int right);
+    void scroll_up_clear(std::uint8_t attr, int top, int left, int bottom, int right);
     // AH = 01h.
-    void set_cursor_shape(std::uint8_t start, std::uint8_t end) {
-        shape_ = {start, end};
-    }
+    void set_cursor_shape(std::uint8_t start, std::uint8_t end) { shape_ = {start, end}; }
     [[nodiscard]] CursorShape cursor_shape() const { return shape_; }
     // AH = 02h. Like the BIOS, no range check: a position off the page
     // is kept, and writes there are dropped.
@@ -92,28 +89,20 @@ public:
     // a front end with a row to spare below the page shows it there. Cut
     // at screen_columns characters.
     void set_key_bar(std::string_view text);
-    [[nodiscard]] std::string_view key_bar() const {
-        return {key_bar_.data(), key_bar_length_};
-    }
+    [[nodiscard]] std::string_view key_bar() const { return {key_bar_.data(), key_bar_length_}; }
 
     [[nodiscard]] const AdapterAnswers& answers() const { return answers_; }
     void set_answers(const AdapterAnswers& answers) { answers_ = answers; }
 
-    [[nodiscard]] const Cell& cell(int column, int row) const {
-        return cells_[index(column, row)];
-    }
-    [[nodiscard]] const std::array<Cell, screen_columns * screen_rows>&
-    cells() const {
+    [[nodiscard]] const Cell& cell(int column, int row) const { return cells_[index(column, row)]; }
+    [[nodiscard]] const std::array<Cell, screen_columns * screen_rows>& cells() const {
         return cells_;
     }
-    [[nodiscard]] const std::array<std::uint8_t, 16>& palette() const {
-        return palette_;
-    }
+    [[nodiscard]] const std::array<std::uint8_t, 16>& palette() const { return palette_; }
 
 private:
     static std::size_t index(int column, int row) {
-        return static_cast<std::size_t>(row) * screen_columns +
-               static_cast<std::size_t>(column);
+        return static_cast<std::size_t>(row) * screen_columns + static_cast<std::size_t>(column);
     }
     [[nodiscard]] bool cursor_on_page() const {
         return column_ < screen_columns && row_ < screen_rows;

@@ -16,7 +16,7 @@ inline constexpr std::uint8_t backspace = 14;
 inline constexpr std::uint8_t tab = 15;
 inline constexpr std::uint8_t enter = 28;
 inline constexpr std::uint8_t h = 35;
-inline constexpr std::uint8_t f1 = 59;     // F1..F10: 59..68
+inline constexpr std::uint8_t f1 = 59;  // F1..F10: 59..68
 inline constexpr std::uint8_t home = 71;
 inline constexpr std::uint8_t up = 72;
 inline constexpr std::uint8_t page_up = 73;
@@ -71,8 +71,8 @@ constexpr std::array<std::uint8_t, 128> make_char_scan_codes() {
         "asdfghjkl;'`",  // scan 30..41
         "\\zxcvbnm,./",  // scan 43..53
     };
-    constexpr const char* shifted[] = {
-        "!@#$%^&*()_+", "QWERTYUIOP{}", "ASDFGHJKL:\"~", "|ZXCVBNM<>?"};
+    constexpr const char* shifted[] = {"!@#$%^&*()_+", "QWERTYUIOP{}", "ASDFGHJKL:\"~",
+                                       "|ZXCVBNM<>?"};
     constexpr std::uint8_t first_scan[] = {2, 16, 30, 43};
     for (int r = 0; r < 4; ++r) {
         for (int i = 0; rows[r][i] != '\0'; ++i) {
@@ -85,21 +85,20 @@ constexpr std::array<std::uint8_t, 128> make_char_scan_codes() {
     for (int ctrl = 1; ctrl <= 26; ++ctrl) {
         codes[static_cast<std::size_t>(ctrl)] = codes[static_cast<std::size_t>('a' + ctrl - 1)];
     }
-    codes[0] = 3;    // Ctrl-@ is Ctrl-2
+    codes[0] = 3;  // Ctrl-@ is Ctrl-2
     codes[8] = scan::h;
     codes[9] = scan::tab;
     codes[10] = scan::enter;  // Ctrl-Enter
     codes[13] = scan::enter;
     codes[27] = scan::esc;
-    codes[28] = 43;  // Ctrl-backslash
-    codes[29] = 27;  // Ctrl-]
-    codes[30] = 7;   // Ctrl-^ is Ctrl-6
-    codes[31] = 12;  // Ctrl-_ is Ctrl-minus
+    codes[28] = 43;                // Ctrl-backslash
+    codes[29] = 27;                // Ctrl-]
+    codes[30] = 7;                 // Ctrl-^ is Ctrl-6
+    codes[31] = 12;                // Ctrl-_ is Ctrl-minus
     codes[127] = scan::backspace;  // Ctrl-Backspace
     return codes;
 }
-inline constexpr std::array<std::uint8_t, 128> char_scan_codes =
-    make_char_scan_codes();
+inline constexpr std::array<std::uint8_t, 128> char_scan_codes = make_char_scan_codes();
 }  // namespace detail
 
 // 0 for codes above 127 (national characters carry no scan code).

@@ -14,16 +14,13 @@ namespace {
 
 using session::Session;
 
-const TableRow& layout_of(int row) {
-    return font_table_layout[static_cast<std::size_t>(row)];
-}
+const TableRow& layout_of(int row) { return font_table_layout[static_cast<std::size_t>(row)]; }
 
 ScreenPoint value_position(int row) {
     return {layout_of(row).value_column, layout_of(row).screen_row};
 }
 
-void blank_and_write(screen::Screen& screen, ScreenPoint at, int width,
-                     std::string_view text) {
+void blank_and_write(screen::Screen& screen, ScreenPoint at, int width, std::string_view text) {
     put_text_at(screen, at, std::string(static_cast<std::size_t>(width), ' '));
     put_text_at(screen, at, text);
 }
@@ -34,8 +31,7 @@ void draw_alphabet_column(Session& session, int alphabet) {
     // "F1".."F5": there are never more than five columns.
     const char head[] = {'F', static_cast<char>('1' + alphabet), '\0'};
     put_text_at(screen, {bar + column_head_offset, column_heads_row}, head);
-    put_text_at(screen, {bar, top_frame_row},
-                alphabet == 0 ? frame_top_first : frame_top_other);
+    put_text_at(screen, {bar, top_frame_row}, alphabet == 0 ? frame_top_first : frame_top_other);
     for (int row = 0; row <= table_row::last_printer_font; ++row) {
         put_text_at(screen, {bar, layout_of(row).screen_row}, frame_bar);
         screen::put_text(screen, alphabet_cell_text(session.config_image, row, alphabet));
@@ -64,8 +60,7 @@ void draw_font_table(Session& session) {
     }
     put_text_at(screen, value_position(table_row::pft_directory),
                 record::pft_directory_text(image));
-    write_printer_name(screen, value_position(table_row::printer),
-                       record::selected_printer(image));
+    write_printer_name(screen, value_position(table_row::printer), record::selected_printer(image));
 
     const int last_alphabet = record::last_shown_alphabet(image);
     for (int alphabet = 0; alphabet <= last_alphabet; ++alphabet) {
@@ -90,8 +85,7 @@ void redraw_printer_fonts(Session& session) {
                     record::pft_directory_text(image));
     const int last_alphabet = record::last_shown_alphabet(image);
     for (int alphabet = 0; alphabet <= last_alphabet; ++alphabet) {
-        for (int row = table_row::first_printer_font; row <= table_row::last_printer_font;
-             ++row) {
+        for (int row = table_row::first_printer_font; row <= table_row::last_printer_font; ++row) {
             blank_and_write(session.screen, cell_position(alphabet, row), alphabet_cell_width,
                             alphabet_cell_text(image, row, alphabet));
         }
@@ -107,8 +101,7 @@ void show_table_message(screen::Screen& screen, int kind) {
     // standing ("... 1 and 16 !"), so the line is blanked first.
     clear_table_message(screen);
     if (kind >= 1 && kind <= static_cast<int>(table_messages.size())) {
-        put_text_at(screen, message_position,
-                    table_messages[static_cast<std::size_t>(kind - 1)]);
+        put_text_at(screen, message_position, table_messages[static_cast<std::size_t>(kind - 1)]);
     }
     screen::sound_bell(screen);
 }

@@ -34,8 +34,10 @@ constexpr KindBars pft_directory_bars = {
 
 const KindBars& bars_of(int row) {
     switch (row) {
-        case table_row::number: case table_row::spacing: return digit_bars;
-        case table_row::justify: case table_row::direction: return list_bars;
+        case table_row::number:
+        case table_row::spacing: return digit_bars;
+        case table_row::justify:
+        case table_row::direction: return list_bars;
         case table_row::printer: return printer_bars;
         case table_row::pft_directory: return pft_directory_bars;
         default: return text_bars;

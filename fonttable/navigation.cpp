@@ -41,15 +41,11 @@ void act_on_key(FontTable& table, key_code key) {
 // key leaves it where it is.
 Cursor moved_cursor(Cursor cursor, key_code key, int last_alphabet) {
     switch (key) {
-        case KEY_ENTER: case KEY_DOWN:
-            cursor.row = cursor.row == last_row ? 0 : cursor.row + 1;
-            break;
-        case KEY_UP:
-            cursor.row = cursor.row == 0 ? last_row : cursor.row - 1;
-            break;
-        case KEY_RIGHT: case KEY_TAB:
-            cursor.column = cursor.column == last_alphabet ? 0 : cursor.column + 1;
-            break;
+        case KEY_ENTER:
+        case KEY_DOWN: cursor.row = cursor.row == last_row ? 0 : cursor.row + 1; break;
+        case KEY_UP: cursor.row = cursor.row == 0 ? last_row : cursor.row - 1; break;
+        case KEY_RIGHT:
+        case KEY_TAB: cursor.column = cursor.column == last_alphabet ? 0 : cursor.column + 1; break;
         case KEY_LEFT:
             cursor.column = cursor.column == 0 ? last_alphabet : cursor.column - 1;
             break;

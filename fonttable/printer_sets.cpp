@@ -57,15 +57,14 @@ int stepped(int printer, PrinterStep step) {
 void copy_font_set(ConfigImage& image, int source, int destination, int last_alphabet) {
     for (int a = 0; a <= last_alphabet; ++a) {
         const auto fonts = image.bytes(printer_set::font_row(source, a), layout::font_row_size);
-        std::copy(fonts.begin(), fonts.end(),
-                  image.bytes(printer_set::font_row(destination, a), layout::font_row_size)
-                      .begin());
+        std::copy(
+            fonts.begin(), fonts.end(),
+            image.bytes(printer_set::font_row(destination, a), layout::font_row_size).begin());
     }
     const auto directory =
         image.bytes(printer_set::directory(source).offset, layout::directory_copy_size);
     std::copy(directory.begin(), directory.end(),
-              image.bytes(printer_set::directory(destination).offset,
-                          layout::directory_copy_size)
+              image.bytes(printer_set::directory(destination).offset, layout::directory_copy_size)
                   .begin());
 }
 
@@ -94,8 +93,11 @@ void restore_printer_row(screen::Screen& screen, int printer) {
 
 std::optional<PrinterStep> printer_step_for(screen::key_code key) {
     switch (key) {
-        case screen::KEY_F2: case '+': case ' ': return PrinterStep::next;
-        case screen::KEY_F1: case '-': return PrinterStep::previous;
+        case screen::KEY_F2:
+        case '+':
+        case ' ': return PrinterStep::next;
+        case screen::KEY_F1:
+        case '-': return PrinterStep::previous;
         default: return std::nullopt;
     }
 }

@@ -90,9 +90,7 @@ void CheckedRun::run_menu() {
                 save();
                 left_by_menu_ = true;
                 return;
-            case '4':
-                left_by_menu_ = true;
-                return;
+            case '4': left_by_menu_ = true; return;
             default: break;
         }
     }
@@ -105,8 +103,8 @@ void CheckedRun::save() {
             "the save failed");
     const std::vector<std::uint8_t> saved = testing::read_file(save_path_);
     const record::ConfigImage::Bytes& record = session_->config_image.all();
-    require(saved.size() == record::record_size && std::equal(saved.begin(), saved.end(),
-                                                              record.begin()),
+    require(saved.size() == record::record_size &&
+                std::equal(saved.begin(), saved.end(), record.begin()),
             "the saved file is not the record");
 }
 

@@ -11,6 +11,7 @@ using namespace screen;
 // The keys some screen acts on: moving, stepping, leaving, printers, the
 // column operations, editing, the menu digits and characters some field
 // rule refuses.
+// clang-format off
 constexpr std::array<key_code, 41> favoured_keys = {
     KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_HOME, KEY_END, KEY_PGUP, KEY_PGDN,
     KEY_ENTER, KEY_ESC, KEY_TAB,
@@ -21,6 +22,7 @@ constexpr std::array<key_code, 41> favoured_keys = {
     // Twice: the keys that move on through the cells and leave the screens.
     KEY_DOWN, KEY_ESC,
 };
+// clang-format on
 static_assert(favoured_keys.size() <= raw_key_escape);
 
 }  // namespace

@@ -14,22 +14,22 @@
 #include <span>
 #include <vector>
 
-#include "console/key_decoder.h"
 #include "console/us_keyboard.h"
 #include "fuzz/key_timeline.h"
 #include "fuzz/require.h"
 #include "support/terminfo_entry.h"
+#include "terminal/key_decoder.h"
 
 namespace {
 
 using namespace zukcfg;
-using console::Input;
-using console::InputClock;
 using console::Keystroke;
+using terminal::Input;
+using terminal::InputClock;
 
 // A terminal type without an entry ends the run before it starts.
-std::vector<console::DecoderSetup> decoder_setups() {
-    std::vector<console::DecoderSetup> setups;
+std::vector<terminal::DecoderSetup> decoder_setups() {
+    std::vector<terminal::DecoderSetup> setups;
     for (const char* term : fuzz::decoder_terminals) {
         setups.push_back(testing::decoder_setup_for(term));
     }
@@ -44,8 +44,8 @@ bool is_extended_scan_code(std::uint8_t scan) {
         std::uint8_t first, last;
     };
     static constexpr Range ranges[] = {
-        {3, 3},     {15, 15},   {16, 25},   {30, 38},   {44, 50},  {59, 68},
-        {71, 73},   {75, 75},   {77, 77},   {79, 83},   {84, 113}, {115, 140},
+        {3, 3},     {15, 15},   {16, 25},   {30, 38},   {44, 50},   {59, 68},
+        {71, 73},   {75, 75},   {77, 77},   {79, 83},   {84, 113},  {115, 140},
         {141, 141}, {145, 147}, {151, 153}, {155, 155}, {157, 157}, {159, 163},
     };
     for (const Range& range : ranges) {
@@ -59,8 +59,8 @@ bool is_extended_scan_code(std::uint8_t scan) {
 // or Ctrl combination by the scan code of the US key that types it; a
 // character above ASCII with no scan code, as typed with Alt on the keypad.
 bool pc_keyboard_gives(Keystroke key) {
-    static constexpr Keystroke own_codes[] = {{13, 28}, {10, 28}, {8, 14},
-                                              {127, 14}, {9, 15}, {27, 1}};
+    static constexpr Keystroke own_codes[] = {{13, 28},  {10, 28}, {8, 14},
+                                              {127, 14}, {9, 15},  {27, 1}};
     if (key.ascii == 0) return is_extended_scan_code(key.scan);
     if (key.ascii >= 128) return key.scan == 0;
     for (const Keystroke own : own_codes) {
@@ -79,7 +79,7 @@ void check_input(const Input& input) {
 
 class DecodedInputs {
 public:
-    explicit DecodedInputs(const console::DecoderSetup& setup) : decoder_(setup) {}
+    explicit DecodedInputs(const terminal::DecoderSetup& setup) : decoder_(setup) {}
 
     void feed(std::span<const std::uint8_t> bytes, InputClock::time_point now) {
         decoder_.feed(bytes, now);
@@ -90,8 +90,7 @@ public:
             inputs_.push_back(*input);
         }
         const auto deadline = decoder_.deadline();
-        fuzz::require(!deadline || *deadline > now,
-                      "bytes wait with their deadline passed");
+        fuzz::require(!deadline || *deadline > now, "bytes wait with their deadline passed");
     }
     // Asks at each deadline until nothing waits.
     void finish() {
@@ -104,16 +103,16 @@ public:
     [[nodiscard]] const std::vector<Input>& inputs() const { return inputs_; }
 
 private:
-    console::KeyDecoder decoder_;
+    terminal::KeyDecoder decoder_;
     std::vector<Input> inputs_;
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::vector<console::DecoderSetup> setups = decoder_setups();
+    static const std::vector<terminal::DecoderSetup> setups = decoder_setups();
     const fuzz::KeyTimeline timeline = fuzz::timeline_of(std::span(data, size));
-    console::DecoderSetup setup = setups[timeline.terminal % setups.size()];
+    terminal::DecoderSetup setup = setups[timeline.terminal % setups.size()];
     setup.utf8 = timeline.utf8;
     setup.esc_delay = fuzz::esc_delays[timeline.esc_delay % fuzz::esc_delays.size()];
 

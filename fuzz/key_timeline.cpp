@@ -29,8 +29,8 @@ std::vector<std::uint8_t> bytes_of(const KeyTimeline& timeline) {
         timeline.terminal | (timeline.utf8 ? 0x08 : 0) | (timeline.esc_delay << 4))};
     const auto gap_index = [](std::chrono::milliseconds gap) {
         const auto* found = std::ranges::find(arrival_gaps, gap);
-        return static_cast<std::uint8_t>(found == arrival_gaps.end() ? 0
-                                                                     : found - arrival_gaps.begin());
+        return static_cast<std::uint8_t>(
+            found == arrival_gaps.end() ? 0 : found - arrival_gaps.begin());
     };
     for (const Arrival& arrival : timeline.arrivals) {
         std::uint8_t gap = gap_index(arrival.gap);

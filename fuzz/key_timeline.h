@@ -20,13 +20,12 @@ namespace zukcfg::fuzz {
 using namespace std::chrono_literals;
 
 inline constexpr std::array<const char*, 8> decoder_terminals = {
-    "xterm-256color", "xterm", "tmux-256color", "screen",
-    "linux",          "rxvt-unicode", "vt220", "dumb"};
+    "xterm-256color", "xterm", "tmux-256color", "screen", "linux", "rxvt-unicode", "vt220", "dumb"};
 inline constexpr std::array<std::chrono::milliseconds, 4> esc_delays = {25ms, 0ms, 1ms, 300ms};
 // Around the Esc delays, where the decoder decides.
 inline constexpr std::array<std::chrono::milliseconds, 16> arrival_gaps = {
-    0ms, 0ms, 1ms, 5ms, 10ms, 20ms, 24ms, 25ms, 26ms, 30ms, 50ms, 100ms, 299ms, 300ms, 301ms,
-    1000ms};
+    0ms,  0ms,  1ms,  5ms,   10ms,  20ms,  24ms,  25ms,
+    26ms, 30ms, 50ms, 100ms, 299ms, 300ms, 301ms, 1000ms};
 inline constexpr std::size_t longest_arrival = 16;
 
 struct Arrival {

@@ -67,6 +67,7 @@ private:
 // Typing into the font directory, a name, a number and a spacing out of
 // range, each put right again.
 fuzz::Keys typing_walk() {
+    // clang-format off
     return {'1', 'C', ':', '\\', 'z', KEY_HOME, KEY_END, KEY_CTRL_LEFT, KEY_CTRL_RIGHT,
             KEY_BACKSPACE, KEY_INS, 'x', KEY_INS, KEY_DOWN, KEY_ESC,
             '2', 'a', 'b', KEY_DOWN,
@@ -75,6 +76,7 @@ fuzz::Keys typing_walk() {
             '2', '0', '0', KEY_DOWN,               // refused: spacings are 0..127
             KEY_DEL, KEY_DEL, KEY_DOWN,
             KEY_DOWN, KEY_PGDN, KEY_PGDN, KEY_END, ':', 'd', KEY_ESC, '3'};
+    // clang-format on
 }
 
 bool write_settings_seeds(const std::filesystem::path& dir) {
@@ -152,14 +154,18 @@ bool write_set_seeds(const std::filesystem::path& dir) {
         bytes.insert(bytes.end(), lines.begin(), lines.end());
         return bytes;
     };
-    seeds.write("lists", seed(0, "printer_port=LPT2\nprinter=Epson LQ / NEC P5\n"
-                                 "text_color=bright red\nalphabet_count_index=3\ninsert_mode=0"));
-    seeds.write("numbers", seed(0, "alphabet[0].number=2\nalphabet[1].number=1\n"
-                                   "alphabet[2].spacing=12\nalphabet[3].justify=No"));
-    seeds.write("texts", seed(1, "alphabet[2].name=GREEK\nprinter[3].font[2][1]=ROMAN\n"
-                                 "alphabet[0].printer_font[5]=PS\npft_directory=C:\\PFT"));
-    seeds.write("printer_then_fonts", seed(2, "printer=3\nalphabet[1].printer_font[0]=X\n"
-                                              "printer[3].directory=D:\\"));
+    seeds.write("lists", seed(0,
+                              "printer_port=LPT2\nprinter=Epson LQ / NEC P5\n"
+                              "text_color=bright red\nalphabet_count_index=3\ninsert_mode=0"));
+    seeds.write("numbers", seed(0,
+                                "alphabet[0].number=2\nalphabet[1].number=1\n"
+                                "alphabet[2].spacing=12\nalphabet[3].justify=No"));
+    seeds.write("texts", seed(1,
+                              "alphabet[2].name=GREEK\nprinter[3].font[2][1]=ROMAN\n"
+                              "alphabet[0].printer_font[5]=PS\npft_directory=C:\\PFT"));
+    seeds.write("printer_then_fonts", seed(2,
+                                           "printer=3\nalphabet[1].printer_font[0]=X\n"
+                                           "printer[3].directory=D:\\"));
     seeds.write("refused", seed(0, "alphabet[1].number=1\nprinter_prot=LPT4\nalphabet[9].nmae=x"));
     return true;
 }
@@ -178,28 +184,35 @@ void write_decoder_seeds(const std::filesystem::path& dir) {
     };
     const auto write = [&](const std::string& name, std::size_t terminal, bool utf8,
                            std::vector<Arrival> arrivals) {
-        seeds.write(name, fuzz::bytes_of(fuzz::KeyTimeline{terminal, utf8, 0, std::move(arrivals)}));
+        seeds.write(name,
+                    fuzz::bytes_of(fuzz::KeyTimeline{terminal, utf8, 0, std::move(arrivals)}));
     };
-    const auto xterm_keys = apart({"\x1bOP", "\x1bOQ", "\x1b[21~", "\x1b[H", "\x1b[F", "\x1b[A",
-                                   "\x1b[5~", "\x1b[2~", "\x1b[3~", "\x1b[Z", "\x1b[1;5D",
-                                   "\x1b[1;3P", "\x1b[1;2P", "\x1bOA", "\x1b[24;5~"});
+    const auto xterm_keys =
+        apart({"\x1bOP", "\x1bOQ", "\x1b[21~", "\x1b[H", "\x1b[F", "\x1b[A", "\x1b[5~", "\x1b[2~",
+               "\x1b[3~", "\x1b[Z", "\x1b[1;5D", "\x1b[1;3P", "\x1b[1;2P", "\x1bOA", "\x1b[24;5~"});
     write("xterm_keys", 0, false, xterm_keys);
     write("tmux_keys", 2, false, apart({"\x1b[1~", "\x1b[4~", "\x1b[1;3S", "\x1b\x1bOP"}));
     write("linux_keys", 4, false,
           apart({"\x1b[[A", "\x1b[[E", "\x1b[23~", "\x1b[25~", "\x1b\t", "\x1b\x1b[[A"}));
-    write("rxvt_keys", 5, false,
-          apart({"\x1b[11~", "\x1b[7~", "\x1bOd", "\x1b[11^", "\x1b[23$", "\x1b[a",
-                 "\x1b\x1b[11~"}));
+    write(
+        "rxvt_keys", 5, false,
+        apart({"\x1b[11~", "\x1b[7~", "\x1bOd", "\x1b[11^", "\x1b[23$", "\x1b[a", "\x1b\x1b[11~"}));
     write("vt220_keys", 6, false, apart({"\x08", "\x7f", "\x1b[23~"}));
     write("alt_characters", 0, false,
-          apart({"\x1b" "4", "\x1bx", "\x1bW", "\x1b ", "\x1b[", "\x1bO", "\x1b;", "\x1b\x1b",
-                 "\x1b\x01"}));
+          apart({"\x1b"
+                 "4",
+                 "\x1bx", "\x1bW", "\x1b ", "\x1b[", "\x1bO", "\x1b;", "\x1b\x1b", "\x1b\x01"}));
     write("split_sequences", 0, true,
-          {{0ms, bytes_of("\x1b")}, {10ms, bytes_of("[1;5D")},
-           {100ms, bytes_of("\x1b")}, {24ms, bytes_of("OP")},
-           {100ms, bytes_of("\x1b")}, {30ms, bytes_of("OP")},
-           {100ms, bytes_of("\x1b")}, {20ms, bytes_of("x")},
-           {100ms, bytes_of("\xc3")}, {5ms, bytes_of("\xa9")}});
+          {{0ms, bytes_of("\x1b")},
+           {10ms, bytes_of("[1;5D")},
+           {100ms, bytes_of("\x1b")},
+           {24ms, bytes_of("OP")},
+           {100ms, bytes_of("\x1b")},
+           {30ms, bytes_of("OP")},
+           {100ms, bytes_of("\x1b")},
+           {20ms, bytes_of("x")},
+           {100ms, bytes_of("\xc3")},
+           {5ms, bytes_of("\xa9")}});
     write("utf8_characters", 0, true,
           apart({"\xc3\xa9", "\xc3\xac", "\xc2\xbc", "\xe2\x96\x91", "\xe2\x82\xac",
                  "\xf0\x9f\x98\x80", "\xc0\x80", "\xed\xa0\x80", "\x1b\xc3\xa9", "\xe2\x96"}));
@@ -216,8 +229,8 @@ void write_decoder_seeds(const std::filesystem::path& dir) {
 // that use the whole language.
 void write_terminfo_seeds(const std::filesystem::path& dir) {
     SeedWriter seeds(dir);
-    for (const char* term : {"x/xterm-256color", "l/linux", "v/vt220", "s/screen.xterm-256color",
-                             "d/dumb"}) {
+    for (const char* term :
+         {"x/xterm-256color", "l/linux", "v/vt220", "s/screen.xterm-256color", "d/dumb"}) {
         for (const char* top : {"/usr/share/terminfo/", "/lib/terminfo/"}) {
             const std::filesystem::path path = std::string(top) + term;
             if (std::filesystem::is_regular_file(path)) {
@@ -226,7 +239,8 @@ void write_terminfo_seeds(const std::filesystem::path& dir) {
             }
         }
     }
-    seeds.write("setaf", bytes_of("\x1b[%?%p1%{8}%<%t3%p1%d%e%p1%{16}%<%t9%p1%{8}%-%d%e38;5;%p1%d%;m"));
+    seeds.write("setaf",
+                bytes_of("\x1b[%?%p1%{8}%<%t3%p1%d%e%p1%{16}%<%t9%p1%{8}%-%d%e38;5;%p1%d%;m"));
     seeds.write("vt52_cup", bytes_of("\x1bY%p1%' '%+%c%p2%' '%+%c"));
     seeds.write("operators", bytes_of("%p1%p2%*%p2%/%p1%m%Pa%ga%~%!%{12}%&%{3}%|%{5}%^%:-8.3x%p9%#o"
                                       "%p1%p2%A%p1%p2%O%=%p1%>%p2%<%PZ%gZ%l%10s%i%p1%03X%%"));

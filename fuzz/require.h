@@ -9,8 +9,7 @@
 namespace zukcfg::fuzz {
 
 [[noreturn]] inline void fail(std::string_view what) {
-    std::fprintf(stderr, "fuzz check failed: %.*s\n", static_cast<int>(what.size()),
-                 what.data());
+    std::fprintf(stderr, "fuzz check failed: %.*s\n", static_cast<int>(what.size()), what.data());
     std::abort();
 }
 

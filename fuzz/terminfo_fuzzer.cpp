@@ -6,24 +6,24 @@
 #include <cstdint>
 #include <string>
 
-#include "console/terminfo.h"
-#include "console/terminfo_file.h"
-#include "console/terminfo_format.h"
 #include "fuzz/require.h"
+#include "terminal/terminfo.h"
+#include "terminal/terminfo_file.h"
+#include "terminal/terminfo_format.h"
 
 namespace {
 
 using namespace zukcfg;
 
 void expand_checked(std::string_view format) {
-    constexpr console::FormatParameters parameter_sets[] = {
+    constexpr terminal::FormatParameters parameter_sets[] = {
         {0, 0, 0, 0, 0, 0, 0, 0, 0},
         {24, 79, 1, 0, 1, 0, 1, 0, 1},
         {-2147483647 - 1, -1, 2147483647, 7, 8, 9, 10, 11, 12},
     };
-    for (const console::FormatParameters& parameters : parameter_sets) {
+    for (const terminal::FormatParameters& parameters : parameter_sets) {
         fuzz::require(
-            console::expand_format(format, parameters).size() <= console::format_output_limit,
+            terminal::expand_format(format, parameters).size() <= terminal::format_output_limit,
             "an expansion longer than the limit");
     }
 }
@@ -33,12 +33,12 @@ void expand_checked(std::string_view format) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     expand_checked(bytes);
-    const std::optional<console::TerminfoFile> file = console::TerminfoFile::parse(bytes);
+    const std::optional<terminal::TerminfoFile> file = terminal::TerminfoFile::parse(bytes);
     if (!file) return 0;
     for (const char* name : {"cup", "setaf", "setab", "hpa", "vpa", "cuf", "ech", "Ss", "Se"}) {
         if (const auto format = file->string(name)) expand_checked(*format);
     }
-    for (const console::TerminfoKeyName& key : console::terminfo_key_names) {
+    for (const terminal::TerminfoKeyName& key : terminal::terminfo_key_names) {
         if (const auto sequence = file->string(key.capability)) {
             fuzz::require(sequence->find('\0') == std::string_view::npos, "a NUL in a string");
         }

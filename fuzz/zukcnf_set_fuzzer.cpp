@@ -33,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     words.push_back(word);
 
-    std::istringstream in(std::string(reinterpret_cast<const char*>(start.all().data()),
-                                      start.all().size()));
+    std::istringstream in(
+        std::string(reinterpret_cast<const char*>(start.all().data()), start.all().size()));
     std::ostringstream out;
     std::ostringstream err;
     record::FileOps ops;  // never used: the record comes and goes through the streams

@@ -18,19 +18,20 @@ constexpr int mark_offset = 2;
 
 bool ends_color_selection(key_code key) {
     switch (key) {
-        case KEY_ESC: case KEY_END: case KEY_HOME: case KEY_DOWN:
-        case KEY_UP: case KEY_ENTER:
-            return true;
-        default:
-            return false;
+        case KEY_ESC:
+        case KEY_END:
+        case KEY_HOME:
+        case KEY_DOWN:
+        case KEY_UP:
+        case KEY_ENTER: return true;
+        default: return false;
     }
 }
 
 Selection select_color(session::Session& session, record::choice_list choices, int value,
                        int max_index, int column, int row, bool is_background) {
     Screen& screen = session.screen;
-    int label_attr =
-        fixed_text_attr(session.config_image.word(record::general::background_color));
+    int label_attr = fixed_text_attr(session.config_image.word(record::general::background_color));
     int index = value;
     for (;;) {
         // Written before every key, so it takes the colour of a repaint.

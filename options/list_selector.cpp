@@ -9,14 +9,24 @@ using namespace screen;
 
 bool ends_selection(key_code key) {
     switch (key) {
-        case KEY_TAB: case KEY_LEFT: case KEY_RIGHT: case KEY_HOME:
-        case KEY_END: case KEY_UP: case KEY_DOWN: case KEY_PGUP:
-        case KEY_PGDN: case KEY_F1: case KEY_F2: case KEY_ALT_F1:
-        case KEY_ALT_F2: case KEY_ALT_F3: case KEY_ENTER: case KEY_ESC:
-        case KEY_F10:
-            return true;
-        default:
-            return false;
+        case KEY_TAB:
+        case KEY_LEFT:
+        case KEY_RIGHT:
+        case KEY_HOME:
+        case KEY_END:
+        case KEY_UP:
+        case KEY_DOWN:
+        case KEY_PGUP:
+        case KEY_PGDN:
+        case KEY_F1:
+        case KEY_F2:
+        case KEY_ALT_F1:
+        case KEY_ALT_F2:
+        case KEY_ALT_F3:
+        case KEY_ENTER:
+        case KEY_ESC:
+        case KEY_F10: return true;
+        default: return false;
     }
 }
 
@@ -30,8 +40,8 @@ int step_index(int index, int max_index, key_code key) {
     return !in_range || index == max_index ? 0 : index + 1;
 }
 
-Selection select_from_list(Screen& screen, record::choice_list choices, int value,
-                           int max_index, int column, int row) {
+Selection select_from_list(Screen& screen, record::choice_list choices, int value, int max_index,
+                           int column, int row) {
     int index = value;
     for (;;) {
         set_cursor(screen, column, row);

@@ -12,30 +12,26 @@ namespace zukcfg::record {
 
 using choice_list = std::span<const std::string_view>;
 
-inline constexpr std::array<std::string_view, 3> screen_columns_list = {
-    "80 + 40", "80 only", "40 only"};
+inline constexpr std::array<std::string_view, 3> screen_columns_list = {"80 + 40", "80 only",
+                                                                        "40 only"};
 inline constexpr std::array<std::string_view, 2> startup_column_list = {"80", "40"};
 inline constexpr std::array<std::string_view, 2> disk_change_list = {"Yes", "No "};
-inline constexpr std::array<std::string_view, 5> alphabet_count_list = {
-    "1", "2", "3", "4", "5"};
+inline constexpr std::array<std::string_view, 5> alphabet_count_list = {"1", "2", "3", "4", "5"};
 inline constexpr std::array<std::string_view, 11> printer_names = {
-    "Epson RX/FX DD   ", "Epson RX/FX QD   ", "Epson LQ / NEC P5",
-    "IBM Graphics DD  ", "C.Itoh DD        ", "C.Itoh QD        ",
-    "Okidata DD       ", "Okidata QD       ", "Toshiba LQ       ",
-    "Jlaser           ", "HP Laser Jet +   "};
+    "Epson RX/FX DD   ", "Epson RX/FX QD   ", "Epson LQ / NEC P5", "IBM Graphics DD  ",
+    "C.Itoh DD        ", "C.Itoh QD        ", "Okidata DD       ", "Okidata QD       ",
+    "Toshiba LQ       ", "Jlaser           ", "HP Laser Jet +   "};
 inline constexpr std::array<std::string_view, 3> port_list = {"LPT1", "LPT2", "LPT3"};
 inline constexpr std::array<std::string_view, 2> beep_list = {"Yes ", "No "};
 inline constexpr std::array<std::string_view, 2> insert_mode_list = {"Off", "On "};
-inline constexpr std::array<std::string_view, 2> paper_size_list = {"American",
-                                                                    "European"};
+inline constexpr std::array<std::string_view, 2> paper_size_list = {"American", "European"};
 
 inline constexpr std::array<std::string_view, 7> cga_color_names = {
     "Blue   ", "Green  ", "Cyan   ", "Red    ", "Magenta", "Yellow ", "White  "};
 inline constexpr std::array<std::string_view, 15> color_names = {
-    "Blue          ", "Green         ", "Cyan          ", "Red           ",
-    "Magenta       ", "Yellow        ", "White         ", "Gray          ",
-    "Bright Blue   ", "Bright Green  ", "Bright Cyan   ", "Bright Red    ",
-    "Bright Magenta", "Bright Yellow ", "Bright White  "};
+    "Blue          ", "Green         ", "Cyan          ", "Red           ", "Magenta       ",
+    "Yellow        ", "White         ", "Gray          ", "Bright Blue   ", "Bright Green  ",
+    "Bright Cyan   ", "Bright Red    ", "Bright Magenta", "Bright Yellow ", "Bright White  "};
 inline constexpr std::array<std::string_view, 16> background_color_names = {
     "Black         ", "Blue          ", "Green         ", "Cyan          ",
     "Red           ", "Magenta       ", "Yellow        ", "White         ",
@@ -45,8 +41,7 @@ inline constexpr std::array<std::string_view, 16> background_color_names = {
 // The font assignment table's two list rows. The directions point with
 // the triangles of code page 437.
 inline constexpr std::array<std::string_view, 2> justify_names = {"   Yes  ", "   No   "};
-inline constexpr std::array<std::string_view, 2> direction_names = {"  \x11---  ",
-                                                                    "  ---\x10  "};
+inline constexpr std::array<std::string_view, 2> direction_names = {"  \x11---  ", "  ---\x10  "};
 inline constexpr char left_triangle = '\x11';
 inline constexpr char right_triangle = '\x10';
 

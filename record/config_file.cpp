@@ -131,8 +131,8 @@ LoadResult load_config_file(ConfigImage& image, std::string_view name, FileOps& 
         return LoadResult::not_valid;
     }
     image.all() = bytes;
-    loaded = LoadedFile{std::string(name), path, place->links, folder.st_dev, folder.st_ino,
-                        info.st_dev, info.st_ino, info.st_size, info.st_mtim, bytes};
+    loaded = LoadedFile{std::string(name), path,        place->links, folder.st_dev, folder.st_ino,
+                        info.st_dev,       info.st_ino, info.st_size, info.st_mtim,  bytes};
     return LoadResult::loaded;
 }
 
@@ -145,9 +145,8 @@ SaveOutcome save_config_file(ConfigImage& image, std::string_view name, FileOps&
                              const SaveOptions& options) {
     write_header(image);
     const LoadedFile* loaded =
-        options.loaded != nullptr && same_ignoring_case(name, options.loaded->name)
-            ? options.loaded
-            : nullptr;
+        options.loaded != nullptr && same_ignoring_case(name, options.loaded->name) ? options.loaded
+                                                                                    : nullptr;
     SaveOutcome why;
     const std::optional<FilePlace> place =
         find_place(ops, loaded != nullptr ? loaded->path : resolve_case(name, ops), why);

@@ -25,13 +25,11 @@ std::span<char> ConfigImage::text(TextField field) {
     return {reinterpret_cast<char*>(bytes_.data() + field.offset), field.size};
 }
 
-std::string_view ConfigImage::text_view(TextField field,
-                                        std::size_t max_length) const {
+std::string_view ConfigImage::text_view(TextField field, std::size_t max_length) const {
     assert(inside_record(field.offset, field.size));
     const char* begin = reinterpret_cast<const char*>(bytes_.data() + field.offset);
     const std::size_t limit = std::min(field.size, max_length);
-    return {begin, static_cast<std::size_t>(
-                       std::find(begin, begin + limit, '\0') - begin)};
+    return {begin, static_cast<std::size_t>(std::find(begin, begin + limit, '\0') - begin)};
 }
 
 void reset_config(ConfigImage& image) {
@@ -59,9 +57,7 @@ void clamp_cga_color(ConfigImage& image) {
 bool is_valid_record(std::span<const std::uint8_t> bytes) {
     return bytes.size() == record_size &&
            std::equal(header_text.begin(), header_text.end(), bytes.begin(),
-                      [](char a, std::uint8_t b) {
-                          return static_cast<std::uint8_t>(a) == b;
-                      }) &&
+                      [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; }) &&
            bytes[header_text.size()] == 0;
 }
 

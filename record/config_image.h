@@ -21,9 +21,16 @@ inline constexpr bool inside_record(std::size_t offset, std::size_t size) {
 }
 
 // A field by its file offset: 16-bit words, bytes and NUL-terminated texts.
-struct WordField { std::size_t offset; };
-struct ByteField { std::size_t offset; };
-struct TextField { std::size_t offset; std::size_t size; };
+struct WordField {
+    std::size_t offset;
+};
+struct ByteField {
+    std::size_t offset;
+};
+struct TextField {
+    std::size_t offset;
+    std::size_t size;
+};
 
 namespace layout {
 inline constexpr std::size_t file_header = 0;
@@ -49,18 +56,14 @@ inline constexpr std::size_t directory_copy_size = 65;
 
 static_assert(general_settings == file_header + file_header_size);
 static_assert(alphabet_entries == general_settings + general_settings_size);
-static_assert(pft_directory ==
-              alphabet_entries + alphabet_entry_size * alphabet_count);
+static_assert(pft_directory == alphabet_entries + alphabet_entry_size * alphabet_count);
 static_assert(printer_font_sets == pft_directory + pft_directory_size);
-static_assert(record_size ==
-              printer_font_sets + printer_font_set_size * printer_count);
+static_assert(record_size == printer_font_sets + printer_font_set_size * printer_count);
 }  // namespace layout
 
 // The general settings, at their file offsets.
 namespace general {
-inline constexpr std::size_t at(std::size_t rel) {
-    return layout::general_settings + rel;
-}
+inline constexpr std::size_t at(std::size_t rel) { return layout::general_settings + rel; }
 inline constexpr TextField font_directory{at(0), 65};
 inline constexpr WordField screen_columns{at(65)};
 inline constexpr WordField startup_columns{at(67)};
@@ -105,8 +108,8 @@ static_assert(color(8).offset == background_color.offset);
 namespace alphabet {
 inline constexpr std::size_t at(int a, std::size_t rel) {
     assert(a >= 0 && a < layout::alphabet_count && rel < layout::alphabet_entry_size);
-    return layout::alphabet_entries +
-           layout::alphabet_entry_size * static_cast<std::size_t>(a) + rel;
+    return layout::alphabet_entries + layout::alphabet_entry_size * static_cast<std::size_t>(a) +
+           rel;
 }
 inline constexpr TextField name(int a) { return {at(a, 0), 9}; }
 inline constexpr WordField number(int a) { return {at(a, 9)}; }
@@ -120,19 +123,17 @@ inline constexpr TextField printer_font(int a, int k) {
     return {printer_fonts(a) + layout::font_name_size * static_cast<std::size_t>(k),
             layout::font_name_size};
 }
-static_assert(printer_font(0, 5).offset + layout::font_name_size ==
-              at(1, 0));
+static_assert(printer_font(0, 5).offset + layout::font_name_size == at(1, 0));
 }  // namespace alphabet
 
-inline constexpr TextField pft_directory{layout::pft_directory,
-                                         layout::pft_directory_size};
+inline constexpr TextField pft_directory{layout::pft_directory, layout::pft_directory_size};
 
 // Fields of printer font set p (0..10).
 namespace printer_set {
 inline constexpr std::size_t at(int p, std::size_t rel) {
     assert(p >= 0 && p < layout::printer_count && rel < layout::printer_font_set_size);
-    return layout::printer_font_sets +
-           layout::printer_font_set_size * static_cast<std::size_t>(p) + rel;
+    return layout::printer_font_sets + layout::printer_font_set_size * static_cast<std::size_t>(p) +
+           rel;
 }
 // Row a: alphabet a's six font names for this printer.
 inline constexpr std::size_t font_row(int p, int a) {
@@ -166,11 +167,9 @@ public:
     [[nodiscard]] std::span<char> text(TextField field);
     // The text up to its terminator, at most max_length characters (a
     // damaged field may have none).
-    [[nodiscard]] std::string_view text_view(TextField field,
-                                             std::size_t max_length) const;
+    [[nodiscard]] std::string_view text_view(TextField field, std::size_t max_length) const;
 
-    [[nodiscard]] std::span<std::uint8_t> bytes(std::size_t offset,
-                                                std::size_t size) {
+    [[nodiscard]] std::span<std::uint8_t> bytes(std::size_t offset, std::size_t size) {
         assert(inside_record(offset, size));
         return std::span(bytes_).subspan(offset, size);
     }

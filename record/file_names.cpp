@@ -38,8 +38,7 @@ std::size_t max_name_length() { return PATH_MAX - 1; }
 
 bool apply_extension_rule(std::string& name) {
     const std::size_t slash = name.rfind('/');
-    const std::size_t dot =
-        name.find('.', slash == std::string::npos ? 0 : slash + 1);
+    const std::size_t dot = name.find('.', slash == std::string::npos ? 0 : slash + 1);
     if (dot == std::string::npos) {
         name += ".cnf";
         return true;
@@ -54,9 +53,8 @@ void to_upper_ascii(std::string& text) {
 }
 
 bool same_ignoring_case(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](char x, char y) { return upper(x) == upper(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return upper(x) == upper(y); });
 }
 
 std::string name_to_save(std::string_view written) {

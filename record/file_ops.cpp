@@ -9,15 +9,11 @@
 
 namespace zukcfg::record {
 
-int FileOps::open(const char* path, int flags, mode_t mode) {
-    return ::open(path, flags, mode);
-}
+int FileOps::open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
 int FileOps::openat(int dir_fd, const char* path, int flags, mode_t mode) {
     return ::openat(dir_fd, path, flags, mode);
 }
-ssize_t FileOps::read(int fd, void* buffer, std::size_t size) {
-    return ::read(fd, buffer, size);
-}
+ssize_t FileOps::read(int fd, void* buffer, std::size_t size) { return ::read(fd, buffer, size); }
 ssize_t FileOps::write(int fd, const void* buffer, std::size_t size) {
     return ::write(fd, buffer, size);
 }
@@ -57,8 +53,7 @@ ssize_t FileOps::flistxattr(int fd, char* names, std::size_t size) {
 ssize_t FileOps::fgetxattr(int fd, const char* name, void* value, std::size_t size) {
     return ::fgetxattr(fd, name, value, size);
 }
-int FileOps::fsetxattr(int fd, const char* name, const void* value, std::size_t size,
-                       int flags) {
+int FileOps::fsetxattr(int fd, const char* name, const void* value, std::size_t size, int flags) {
     return ::fsetxattr(fd, name, value, size, flags);
 }
 #endif

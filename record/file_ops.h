@@ -30,8 +30,7 @@ public:
     virtual int fchown(int fd, uid_t owner, gid_t group);
     virtual ssize_t flistxattr(int fd, char* names, std::size_t size);
     virtual ssize_t fgetxattr(int fd, const char* name, void* value, std::size_t size);
-    virtual int fsetxattr(int fd, const char* name, const void* value, std::size_t size,
-                          int flags);
+    virtual int fsetxattr(int fd, const char* name, const void* value, std::size_t size, int flags);
     virtual int renameat(int from_dir, const char* from, int to_dir, const char* to);
     virtual int unlinkat(int dir_fd, const char* path, int flags);
     virtual DIR* opendir(const char* path);

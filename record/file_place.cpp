@@ -37,8 +37,7 @@ bool same_file(const struct stat& a, const struct stat& b) {
 }
 
 // Whether the system, following the links itself, reaches the entry found.
-bool system_agrees(FileOps& ops, std::string_view path, const FilePlace& place,
-                   SaveOutcome& why) {
+bool system_agrees(FileOps& ops, std::string_view path, const FilePlace& place, SaveOutcome& why) {
     OpenFile reached(ops, ops.open(std::string(path).c_str(), reach_flags, 0));
     struct stat info {};
     if (!reached.valid() || ops.fstat(reached.get(), &info) != 0) {

@@ -21,8 +21,7 @@ class OpenFile {
 public:
     OpenFile(FileOps& ops, int fd) : ops_(&ops), fd_(fd) {}
     ~OpenFile() { close(); }
-    OpenFile(OpenFile&& other) noexcept
-        : ops_(other.ops_), fd_(std::exchange(other.fd_, -1)) {}
+    OpenFile(OpenFile&& other) noexcept : ops_(other.ops_), fd_(std::exchange(other.fd_, -1)) {}
     OpenFile& operator=(OpenFile&& other) noexcept {
         std::swap(ops_, other.ops_);
         std::swap(fd_, other.fd_);

@@ -14,13 +14,21 @@ namespace {
 
 bool ends_edit(key_code key) {
     switch (key) {
-        case KEY_ENTER: case KEY_ESC: case KEY_TAB: case KEY_UP:
-        case KEY_DOWN: case KEY_PGUP: case KEY_PGDN: case KEY_F1:
-        case KEY_F2: case KEY_F10: case KEY_ALT_F1: case KEY_ALT_F2:
-        case KEY_ALT_F3: case KEY_ALT_F4:
-            return true;
-        default:
-            return false;
+        case KEY_ENTER:
+        case KEY_ESC:
+        case KEY_TAB:
+        case KEY_UP:
+        case KEY_DOWN:
+        case KEY_PGUP:
+        case KEY_PGDN:
+        case KEY_F1:
+        case KEY_F2:
+        case KEY_F10:
+        case KEY_ALT_F1:
+        case KEY_ALT_F2:
+        case KEY_ALT_F3:
+        case KEY_ALT_F4: return true;
+        default: return false;
     }
 }
 
@@ -28,8 +36,7 @@ bool ends_edit(key_code key) {
 // characters.
 class FieldText {
 public:
-    FieldText(std::span<char> buffer, int width)
-        : buffer_(buffer), width_(width) {}
+    FieldText(std::span<char> buffer, int width) : buffer_(buffer), width_(width) {}
 
     [[nodiscard]] int length() const {
         const auto end = std::find(buffer_.begin(), buffer_.begin() + width_, '\0');
@@ -46,15 +53,13 @@ public:
 
     void erase(int pos) {
         const int len = length();
-        std::copy(buffer_.begin() + pos + 1, buffer_.begin() + len,
-                  buffer_.begin() + pos);
+        std::copy(buffer_.begin() + pos + 1, buffer_.begin() + len, buffer_.begin() + pos);
         buffer_[static_cast<std::size_t>(len - 1)] = '\0';
     }
     void insert(int pos, char ch) {
         const int len = length();
         const int new_len = std::min(len + 1, width_);
-        std::copy_backward(buffer_.begin() + pos,
-                           buffer_.begin() + new_len - 1,
+        std::copy_backward(buffer_.begin() + pos, buffer_.begin() + new_len - 1,
                            buffer_.begin() + new_len);
         buffer_[static_cast<std::size_t>(pos)] = ch;
         buffer_[static_cast<std::size_t>(new_len)] = '\0';
@@ -108,8 +113,8 @@ void delete_at(Screen& screen, FieldText& text, int pos) {
 
 }  // namespace
 
-key_code edit_field(Screen& screen, std::span<char> buffer, int column,
-                    int row, int width, char_rule rule, std::string_view placeholder) {
+key_code edit_field(Screen& screen, std::span<char> buffer, int column, int row, int width,
+                    char_rule rule, std::string_view placeholder) {
     assert(buffer.size() >= 2);
     width = std::clamp(width, 1, static_cast<int>(buffer.size()) - 1);
     FieldText text(buffer, width);
@@ -126,8 +131,10 @@ key_code edit_field(Screen& screen, std::span<char> buffer, int column,
         key = wait_key(screen);
         switch (key) {
             case KEY_HOME:
-                if (pos == 0) editing = false;
-                else pos = 0;
+                if (pos == 0)
+                    editing = false;
+                else
+                    pos = 0;
                 break;
             case KEY_END:
                 if (pos == len || pos == last) {
@@ -139,12 +146,16 @@ key_code edit_field(Screen& screen, std::span<char> buffer, int column,
                 }
                 break;
             case KEY_LEFT:
-                if (pos == 0) editing = false;
-                else --pos;
+                if (pos == 0)
+                    editing = false;
+                else
+                    --pos;
                 break;
             case KEY_RIGHT:
-                if (pos == len || pos == last) editing = false;
-                else pos = std::min(pos + 1, last);
+                if (pos == len || pos == last)
+                    editing = false;
+                else
+                    pos = std::min(pos + 1, last);
                 break;
             case KEY_CTRL_RIGHT:
                 while (pos < len && !text.is_space(pos)) ++pos;

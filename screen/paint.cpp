@@ -6,9 +6,7 @@ namespace zukcfg::screen {
 namespace {
 
 // Up to the first NUL, as the strings of the record are terminated.
-std::string_view up_to_nul(std::string_view text) {
-    return text.substr(0, text.find('\0'));
-}
+std::string_view up_to_nul(std::string_view text) { return text.substr(0, text.find('\0')); }
 
 }  // namespace
 
@@ -29,8 +27,7 @@ void put_text_at(Screen& screen, int column, int row, std::string_view text) {
     put_text(screen, text);
 }
 
-void put_text_attr_at(Screen& screen, int column, int row, std::string_view text,
-                      int attr) {
+void put_text_attr_at(Screen& screen, int column, int row, std::string_view text, int attr) {
     set_cursor(screen, column, row);
     put_text_attr(screen, text, attr);
 }
@@ -51,8 +48,7 @@ void set_cursor_style(Screen& screen, int mode) {
     }
     const auto mode16 = static_cast<std::int16_t>(mode);
     if (mode16 == CURSOR_NORMAL) {
-        set_cursor_shape(screen, state.saved_cursor_start,
-                         state.saved_cursor_end);
+        set_cursor_shape(screen, state.saved_cursor_start, state.saved_cursor_end);
     } else if (mode16 == CURSOR_INSERT) {
         set_cursor_shape(screen, 1, state.saved_cursor_end);
     } else {

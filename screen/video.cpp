@@ -7,15 +7,15 @@ namespace zukcfg::screen {
 namespace {
 
 // Active display code to display type, in the order the codes are tested.
-constexpr std::array<std::pair<std::uint8_t, display_type_t>, 8>
-    display_codes = {{{0x02, DISPLAY_CGA},
-                      {0x01, DISPLAY_MDA},
-                      {0x04, DISPLAY_EGA_COLOR},
-                      {0x05, DISPLAY_EGA_MONO},
-                      {0x08, DISPLAY_VGA_COLOR},
-                      {0x07, DISPLAY_VGA_MONO},
-                      {0x0C, DISPLAY_MCGA_COLOR},
-                      {0x0B, DISPLAY_MCGA_MONO}}};
+constexpr std::array<std::pair<std::uint8_t, display_type_t>, 8> display_codes = {
+    {{0x02, DISPLAY_CGA},
+     {0x01, DISPLAY_MDA},
+     {0x04, DISPLAY_EGA_COLOR},
+     {0x05, DISPLAY_EGA_MONO},
+     {0x08, DISPLAY_VGA_COLOR},
+     {0x07, DISPLAY_VGA_MONO},
+     {0x0C, DISPLAY_MCGA_COLOR},
+     {0x0B, DISPLAY_MCGA_MONO}}};
 
 constexpr std::uint8_t last_column = console::screen_columns - 1;
 
@@ -53,8 +53,7 @@ display_type_t detect_display(const console::TextMode& video) {
 }
 
 void clear_screen(Screen& screen) {
-    screen.video.scroll_up_clear(0x07, 0, 0, console::screen_rows - 1,
-                                 console::screen_columns - 1);
+    screen.video.scroll_up_clear(0x07, 0, 0, console::screen_rows - 1, console::screen_columns - 1);
 }
 
 void set_cursor_shape(Screen& screen, int start, int end) {
@@ -71,8 +70,7 @@ void write_char(Screen& screen, int ch) {
 }
 
 void write_cell(Screen& screen, int ch, int attr) {
-    const std::uint8_t shown =
-        screen.display_type == DISPLAY_MDA ? 0x07 : low_byte(attr);
+    const std::uint8_t shown = screen.display_type == DISPLAY_MDA ? 0x07 : low_byte(attr);
     screen.video.write_cell(low_byte(ch), shown);
     advance_cursor(screen.video);
 }
@@ -80,8 +78,7 @@ void write_cell(Screen& screen, int ch, int attr) {
 void reverse_cells(Screen& screen, int n) {
     console::TextMode& video = screen.video;
     const std::uint8_t old_attr = video.read_cell().attr;
-    const auto new_attr =
-        static_cast<std::uint8_t>((old_attr << 4) | (old_attr >> 4));
+    const auto new_attr = static_cast<std::uint8_t>((old_attr << 4) | (old_attr >> 4));
     const std::uint8_t column = low_byte(video.cursor_column());
     const std::uint8_t row = low_byte(video.cursor_row());
     // Cells past column 79 do not exist; the run stops at the row's end.

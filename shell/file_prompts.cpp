@@ -23,8 +23,7 @@ constexpr int output_row = 11;
 constexpr int answer_column = 73;
 
 constexpr std::string_view input_prompt = "Input File:  [--------].cnf";
-constexpr std::string_view create_question =
-    "New File!  Do you want to Create it: [.]";
+constexpr std::string_view create_question = "New File!  Do you want to Create it: [.]";
 constexpr std::string_view output_prompt =
     "Output File: [--------].cnf  Or Return if Output file = Input File";
 
@@ -73,16 +72,14 @@ std::optional<bool> prompt_for_file_names(session::Session& session, record::Fil
             screen::show_key_bar(screen, output_name_keys);
             screen::edit_field(screen, output, name_column, output_row, name_width,
                                record::file_name_rule);
-            session.output_name =
-                output[0] == '\0' ? session.input_name : text_of(output) + ".cnf";
+            session.output_name = output[0] == '\0' ? session.input_name : text_of(output) + ".cnf";
             return true;
         }
 
         screen::put_text_at(screen, 35, input_row, create_question);
         screen::show_key_bar(screen, create_keys);
         std::array<char, 2> answer = {'n', '\0'};
-        screen::edit_field(screen, answer, answer_column, input_row, 1,
-                           record::file_name_rule);
+        screen::edit_field(screen, answer, answer_column, input_row, 1, record::file_name_rule);
         if (answer[0] == 'y' || answer[0] == 'Y') {
             session.output_name = session.input_name;
             return false;

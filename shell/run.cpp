@@ -54,23 +54,17 @@ void add_failure_message(RunMessages& messages, RunFailure failure, const std::s
         case RunFailure::output_bad_extension:
             message += "Output File: " + out + " has Invalid Extension - Must be CNF!\n";
             break;
-        case RunFailure::input_name_too_long:
-            message += "Input File Name Is Too Long!\n";
-            break;
-        case RunFailure::output_name_too_long:
-            message += "Output File Name Is Too Long!\n";
-            break;
+        case RunFailure::input_name_too_long: message += "Input File Name Is Too Long!\n"; break;
+        case RunFailure::output_name_too_long: message += "Output File Name Is Too Long!\n"; break;
     }
 }
 
 // ".cnf" may still be appended to a name; it must fit what the system takes.
-bool fits(const std::string& name) {
-    return name.size() + 4 <= max_name_length();
-}
+bool fits(const std::string& name) { return name.size() + 4 <= max_name_length(); }
 
 // The names of the argument road, as the extension rule leaves them.
-RunFailure names_from_arguments(std::span<const std::string> args,
-                                std::string& input, std::string& output) {
+RunFailure names_from_arguments(std::span<const std::string> args, std::string& input,
+                                std::string& output) {
     input = args[0];
     if (!fits(input)) return RunFailure::input_name_too_long;
     if (args.size() >= 2) {
@@ -186,16 +180,16 @@ int run_with_prompts(ConsoleHost& host, FileOps& ops, RunMessages& messages) {
     }
     Files files{name_to_save(session.output_name), {}, *load_existing};
     to_upper_ascii(session.output_name);
-    const RunFailure failure = prepare_record(session.config_image, *load_existing,
-                                              session.input_name, ops, files.loaded);
+    const RunFailure failure =
+        prepare_record(session.config_image, *load_existing, session.input_name, ops, files.loaded);
     if (failure == RunFailure::none) edit_until_done(session, host, files, ops);
     tidy_up(screen.get(), host);
     add_failure_message(messages, failure, session.input_name, session.output_name);
     return failure == RunFailure::none ? exit_success : exit_failure;
 }
 
-int run_with_arguments(std::span<const std::string> args, ConsoleHost& host,
-                       FileOps& ops, RunMessages& messages) {
+int run_with_arguments(std::span<const std::string> args, ConsoleHost& host, FileOps& ops,
+                       RunMessages& messages) {
     std::string input;
     std::string output;
     ConfigImage image;
@@ -229,8 +223,8 @@ int run(std::span<const std::string> args, ConsoleHost& host, record::FileOps& o
         RunMessages& messages) {
     if (args.empty()) return run_with_prompts(host, ops, messages);
     // Words after the second are ignored, as they always were.
-    return run_with_arguments(args.first(std::min<std::size_t>(args.size(), 2)),
-                              host, ops, messages);
+    return run_with_arguments(args.first(std::min<std::size_t>(args.size(), 2)), host, ops,
+                              messages);
 }
 
 }  // namespace zukcfg::shell

@@ -1,5 +1,5 @@
 // The key bar under the screen: the keys of the screen and field with the
-// focus, as the program names them (console/browser_look.h, PageKeyBar),
+// focus, as the program names them (browser/browser_look.h, PageKeyBar),
 // the keys reversed as a terminal shows them, what they do plain. Drawn
 // anew only when its text changes.
 

@@ -1,5 +1,5 @@
 // Keys: browser key events turned into PC keystrokes by the program's own
-// table (console/browser_keys.h), and the queue the program's key wait
+// table (browser/browser_keys.h), and the queue the program's key wait
 // takes them from. The buttons under the screen send through the same
 // table, as the key presses they stand for.
 

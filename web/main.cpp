@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "console/browser.h"
-#include "console/browser_font.h"
-#include "console/browser_keys.h"
+#include "browser/browser.h"
+#include "browser/browser_font.h"
+#include "browser/browser_keys.h"
 #include "console/cp437.h"
 #include "record/config_file.h"
 #include "shell/run.h"
@@ -74,9 +74,9 @@ EM_JS(void, page_run_ended, (int status, const char* message), {
 namespace zukcfg::web {
 namespace {
 
-using console::BrowserConsole;
+using browser::BrowserConsole;
+using browser::PageLook;
 using console::Keystroke;
-using console::PageLook;
 
 PageLook look_wanted() { return page_look() != 0 ? PageLook::monochrome : PageLook::colour; }
 
@@ -171,7 +171,7 @@ std::optional<std::vector<std::string>> next_run() {
 // none.
 extern "C" EMSCRIPTEN_KEEPALIVE int zukcfg_keystroke(const char* code, const char* key,
                                                      int modifiers) {
-    const zukcfg::console::BrowserModifiers held{
+    const zukcfg::browser::BrowserModifiers held{
         .shift = (modifiers & 1) != 0,
         .ctrl = (modifiers & 2) != 0,
         .alt = (modifiers & 4) != 0,
@@ -179,7 +179,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int zukcfg_keystroke(const char* code, const cha
         .alt_graph = (modifiers & 16) != 0,
         .alt_is_option = (modifiers & 32) != 0,
     };
-    const auto keystroke = zukcfg::console::keystroke_of_browser_key({code, key, held});
+    const auto keystroke = zukcfg::browser::keystroke_of_browser_key({code, key, held});
     if (!keystroke) return -1;
     return keystroke->ascii | keystroke->scan << 8;
 }
@@ -193,7 +193,7 @@ int main() {
     }
     // Where the page writes a key event's code (first half) and key.
     std::array<char, 128> key_text{};
-    page_started(console::page_font().data(), unicode.data(), key_text.data());
+    page_started(browser::page_font().data(), unicode.data(), key_text.data());
     web::PageHost host;
     web::PageFileOps ops;
     for (;;) {

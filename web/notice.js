@@ -16,9 +16,18 @@ function timeOf(milliseconds) {
         `${pad(when.getHours())}:${pad(when.getMinutes())}`;
 }
 
-// state: kept (the record kept from before, or null), lines (the last run's
-// message and what became of its save, one line each). encode turns a
-// character into its byte.
+// The keys of the records offered to restore: R for one; for several, their
+// numbers (R takes the newest too).
+export const MOST_OFFERED = 4;
+export function offerKey(index, count) {
+    return count === 1 ? "R" : String(index + 1);
+}
+
+// state: offers (the records kept from before that this tab may restore,
+// [{id, record}]), lines (the last run's message and what became of its
+// save, one line each), notes (the page's own: what this browser cannot do
+// here, records found damaged, an update). encode turns a character into
+// its byte.
 export function noticeCells(state, encode) {
     const cells = new Uint8Array(COLUMNS * ROWS * 2);
     for (let i = 0; i < COLUMNS * ROWS; ++i) {
@@ -38,15 +47,17 @@ export function noticeCells(state, encode) {
     put(5, 4, "Drop a settings file (.cnf) on this page, or press:");
     const choices = [["O", "open a settings file"],
                      ["N", "start a new one (zukcfg asks for its name)"]];
-    if (state.kept) {
-        const { output, time } = state.kept;
-        choices.push(["R", `restore the edits of ${output}, ${timeOf(time)}`]);
-    }
+    const offers = state.offers.slice(0, MOST_OFFERED);
+    offers.forEach(({ record }, i) => {
+        choices.push([offerKey(i, offers.length),
+                      `restore the edits of ${record.output}, ${timeOf(record.time)}`]);
+    });
     choices.forEach(([key, text], i) => {
         put(KEY_COLUMN, 6 + i, key, BRIGHT);
         put(TEXT_COLUMN, 6 + i, text);
     });
-    state.lines.slice(0, 8).forEach((line, i) => put(5, 12 + i, line));
+    state.lines.slice(0, 5).forEach((line, i) => put(5, 12 + i, line));
+    state.notes.slice(0, 4).forEach((line, i) => put(5, 17 + i, line));
     put(5, 22, "The buttons under the screen send Alt-F1..F4 and Esc, which desktops");
     put(5, 23, "may keep for themselves; Shift-F1..F4 act as Alt-F1..F4 too.");
     return cells;

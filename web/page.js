@@ -1,15 +1,18 @@
-// The page of zukcfg's browser edition: starts the program (zukcfg.js and
-// zukcfg.wasm, built from the same sources as the terminal edition), and is
-// its screen, its keyboard and its files. Module.page is what the program
-// calls (console/browser.cpp, web/main.cpp); window.zukcfg is the hook for
-// tests and for people who script the page.
+// The page of zukcfg's browser edition: starts the program (its loader and
+// its WebAssembly, built from the same sources as the terminal edition, and
+// carried in the page itself: web/bundle.py), and is its screen, its
+// keyboard and its files. Module.page is what the program calls
+// (browser/browser.cpp, web/main.cpp); window.zukcfg is the hook for tests
+// and for people who script the page.
 
 import createZukcfg from "./zukcfg.js";
+import { BUILD, PROGRAM, VERSION } from "./build.js";
 import { COLUMNS, ROWS, Screen } from "./screen.js";
 import { Keys } from "./keys.js";
 import { KeyBar } from "./key_bar.js";
-import { Storage } from "./storage.js";
-import { noticeCells } from "./notice.js";
+import { Storage, newRunId } from "./storage.js";
+import { MOST_OFFERED, noticeCells } from "./notice.js";
+import { watchForUpdates } from "./updates.js";
 import { ScreenMirror } from "./mirror.js";
 import * as files from "./files.js";
 
@@ -20,9 +23,11 @@ const settings = new URLSearchParams(location.search);
 const state = {
     running: false,      // a run of the program, from its request to its end
     keptByRun: false,    // the run has kept its record (or is a restored one)
+    runId: null,         // the id the run keeps its record under
     opened: null,        // the run's file: {name, handle}
-    kept: null,          // the record kept from before, offered to restore
+    offers: [],          // the records kept from before, offered to restore
     lines: [],           // the notice's lines about the last run
+    notes: [],           // the notice's lines about the page
     nextRun: null,       // resolves the program's wait for the next run
     saved: null,         // the bytes of the last save
     savedLine: null,     // what became of the run's save, for the notice
@@ -133,20 +138,20 @@ const page = {
     },
     keep(record) {
         state.keptByRun = true;
-        state.kept = null;
-        storage.keep({ ...record, file: state.opened, time: Date.now() });
+        const file = state.opened && { name: state.opened.name, handle: state.opened.handle };
+        storage.keep(state.runId, { ...record, file, time: Date.now() });
     },
     runEnded(exitStatus, message) {
         state.lines = message.split("\n").filter((line) => line !== "");
         if (state.savedLine) state.lines.push(state.savedLine);
         if (exitStatus === 0 && !state.savedLine) state.lines.push("Left without saving.");
         state.savedLine = null;
-        if (state.keptByRun) {
-            storage.forget();
-            state.kept = null;
-        }
+        // This run's record and no other.
+        if (state.keptByRun) storage.forget(state.runId);
+        storage.release(state.runId);
         state.keptByRun = false;
         keys.clear();
+        refreshOffers();
         status("To open another file, drop it on the page or press O (N for a new one).");
     },
 };
@@ -163,9 +168,13 @@ function busy() {
     return true;
 }
 
-// Starts a run with the program's words and the files it finds there.
-function startRun(words, runFiles) {
+// Starts a run with the program's words and the files it finds there; it
+// keeps its record under RUN_ID (a new one when none is given).
+function startRun(words, runFiles, runId = newRunId()) {
     if (busy()) return false;
+    state.runId = runId;
+    storage.claim(runId);
+    state.offers = state.offers.filter((offer) => offer.id !== runId);
     const start = state.nextRun;
     state.nextRun = null;
     state.running = true;
@@ -200,9 +209,20 @@ function newFile() {
     return startRun([], []);
 }
 
-function restore() {
-    const kept = state.kept;
-    if (!kept || busy()) return false;
+async function restore(index) {
+    const offer = state.offers[index];
+    if (!offer || busy()) return false;
+    // Another tab may have taken these edits since they were offered.
+    if (!(await storage.claim(offer.id))) {
+        status("Those edits are open in another tab.");
+        refreshOffers();
+        return false;
+    }
+    if (busy()) {
+        storage.release(offer.id);
+        return false;
+    }
+    const kept = offer.record;
     const name = kept.file?.name ?? kept.output;
     // The file as it is now is what a later change is told from; the
     // edits kept are no change of it.
@@ -210,7 +230,24 @@ function restore() {
     state.opened = kept.file ? watched({ name, handle, seen: null }) : null;
     state.keptByRun = true;
     const words = kept.file ? [name, kept.output] : [kept.output];
-    return startRun(words, [{ name, bytes: kept.bytes }]);
+    return startRun(words, [{ name, bytes: kept.bytes }], offer.id);
+}
+
+// The records to offer: those no tab runs. A damaged one is forgotten, and
+// the notice says so once.
+async function refreshOffers() {
+    const { records, dropped } = await storage.offered();
+    if (dropped > 0) {
+        note(dropped === 1 ? "A damaged record of kept edits was found and dropped."
+                           : `${dropped} damaged records of kept edits were found and dropped.`);
+    }
+    state.offers = records;
+    redrawNotice();
+}
+
+function note(line) {
+    if (!state.notes.includes(line)) state.notes.push(line);
+    redrawNotice();
 }
 
 async function pick() {
@@ -240,7 +277,8 @@ function onKey(event) {
     // boxes, and Enter or Space works the one with the focus.
     const control = event.target instanceof Element && event.target.matches("button, input");
     if (event.key === "Tab" || (control && ["Enter", " "].includes(event.key))) return;
-    const acts = { o: pick, n: newFile, r: restore };
+    const acts = { o: pick, n: newFile, r: () => restore(0) };
+    for (let i = 0; i < MOST_OFFERED; ++i) acts[String(i + 1)] = () => restore(i);
     const plain = !event.ctrlKey && !event.altKey && !event.metaKey;
     const action = plain && acts[event.key.toLowerCase()];
     if (action) {
@@ -267,9 +305,9 @@ function setUpButtons() {
         if (state.running) status("The look changes with the next file you open.");
         redrawNotice();
     });
-    element("sound").checked = localStorage.getItem("zukcfg.sound") === "on";
+    element("sound").checked = setting("zukcfg.sound") === "on";
     element("sound").addEventListener("change", () => {
-        localStorage.setItem("zukcfg.sound", element("sound").checked ? "on" : "off");
+        setting("zukcfg.sound", element("sound").checked ? "on" : "off");
     });
     // On a touch screen: the keys the screens need, and the system's
     // keyboard for typing names.
@@ -285,6 +323,18 @@ function setUpButtons() {
         else if (event.inputType === "insertLineBreak") keys.press("Enter");
         else for (const character of event.data ?? "") keys.press(character);
     });
+}
+
+// A setting kept in localStorage, which a page opened from disk may have
+// none of (then the setting lasts as long as the page).
+function setting(name, value) {
+    try {
+        if (value === undefined) return localStorage.getItem(name);
+        localStorage.setItem(name, value);
+    } catch {
+        // Not kept.
+    }
+    return value ?? null;
 }
 
 // An opened file with a handle whose state is not known yet gets it.
@@ -387,24 +437,88 @@ window.zukcfg = {
                     idle: state.nextRun !== null || (keys !== null && keys.idle) }),
     // The screen at twice its size, as a PNG data URL.
     picture: () => screen.picture().toDataURL("image/png"),
+    // The page's version and build, and the notice's lines about the page.
+    version: () => ({ version: VERSION, build: BUILD }),
+    notes: () => state.notes.slice(),
 };
+
+// The page's failures, on the page: before the program starts, in the
+// message the page shows without a script; after, under the screen. The
+// edits kept stay kept either way.
+const cannotStart = element("cannot-start");
+cannotStart.classList.add("starting");
+let started = false;
+// WHY: the error; STOPPED: whether the program has stopped (an abort), not
+// only something of the page.
+function failed(why, stopped = true) {
+    const reason = String(why).replace(/\s*Build with.*$/s, "").replace(/\.$/, "");
+    if (!started) {
+        const line = document.createElement("p");
+        line.textContent = `What stopped it: ${reason}.`;
+        cannotStart.append(line);
+        cannotStart.classList.replace("starting", "shown");
+        return;
+    }
+    const failure = element("failure");
+    failure.textContent = stopped
+        ? `zukcfg stopped (${reason}). Your edits are kept: reload the page to go on.`
+        : `The page hit an error (${reason}). Your edits are kept: if zukcfg no longer ` +
+          "answers, reload the page.";
+    failure.hidden = false;
+    if (stopped) status("zukcfg stopped. Reload the page to start it again.");
+}
+addEventListener("error", (event) => failed(event.error?.message ?? event.message, false));
+addEventListener("unhandledrejection",
+                 (event) => failed(event.reason?.message ?? event.reason, false));
+
+// The program, carried in the page as gzip in base64.
+async function programBytes() {
+    if (typeof WebAssembly !== "object") throw new Error("this browser runs no WebAssembly");
+    if (typeof DecompressionStream !== "function") {
+        throw new Error("this browser is too old for the page (it has no DecompressionStream)");
+    }
+    const packed = Uint8Array.from(atob(PROGRAM), (character) => character.charCodeAt(0));
+    const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream("gzip"));
+    return new Uint8Array(await new Response(stream).arrayBuffer());
+}
+
+// What this browser takes away here, said on the notice rather than found
+// out later: edits kept only while the page is open, saves that are
+// downloads.
+async function noteWhatIsMissing() {
+    if (!(await storage.available())) {
+        note(location.protocol === "file:"
+            ? "Opened from disk, this browser keeps no edits: save (3) before you close."
+            : "This browser keeps no edits for this page: save (3) before you close.");
+    }
+    if (!window.showOpenFilePicker) {
+        note("Saves are downloads: this browser cannot write into the file you open.");
+    }
+}
 
 addEventListener("keydown", onKey, { capture: true });
 setUpButtons();
 setUpFiles();
-storage.kept().then((kept) => {
-    if (!kept || state.keptByRun) return;
-    state.kept = kept;
-    redrawNotice();
+const firstScreen = nextScreen();
+firstScreen.then(() => {
+    started = true;
+    cannotStart.remove();
 });
-// A page that cannot run the program says so (served from no web server,
-// say, or a browser without WebAssembly); the edits kept stay kept.
-const stopped = (why) => {
-    const reason = String(why).replace(/\s*Build with.*$/s, "").replace(/\.$/, "");
-    status(`zukcfg stopped (${reason}). Reload the page to start it again.`);
-};
+refreshOffers();
+noteWhatIsMissing();
+addEventListener("focus", () => { if (state.nextRun) refreshOffers(); });
+document.addEventListener("visibilitychange", () => {
+    if (document.visibilityState === "visible" && state.nextRun) refreshOffers();
+});
+if (document.documentElement.dataset.edition === "site") {
+    watchForUpdates({
+        build: BUILD, version: VERSION, setting, note, afterStart: firstScreen,
+        // A new version reloads the page at once while nothing has been opened.
+        idle: () => state.nextRun !== null && state.runId === null,
+    });
+}
 try {
-    await createZukcfg({ page, onAbort: stopped });
+    await createZukcfg({ page, onAbort: failed, wasmBinary: await programBytes() });
 } catch (error) {
-    stopped(error?.message ?? String(error));
+    failed(error?.message ?? String(error));
 }

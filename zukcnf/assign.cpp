@@ -30,9 +30,8 @@ bool is_decimal(std::string_view text) {
 // Lists such as "1".."5" are chosen by their texts only, so "3" never
 // means index 3.
 bool has_number_texts(record::choice_list choices) {
-    return std::ranges::any_of(choices, [](std::string_view choice) {
-        return is_decimal(trimmed(choice));
-    });
+    return std::ranges::any_of(choices,
+                               [](std::string_view choice) { return is_decimal(trimmed(choice)); });
 }
 
 std::optional<int> list_index(record::choice_list choices, std::string_view value) {
@@ -108,13 +107,13 @@ bool is_directory(const Setting& setting) {
 // printer: that printer's set. nullopt when the table would not touch it
 // (another printer, an alphabet beyond the shown ones, no printer).
 std::optional<record::TextField> selected_set_field(const Setting& setting,
-                                                   const ConfigImage& image) {
+                                                    const ConfigImage& image) {
     const int printer = record::selected_printer(image);
-    const bool shown = is_directory(setting) ||
-                       setting.alphabet <= record::last_shown_alphabet(image);
+    const bool shown =
+        is_directory(setting) || setting.alphabet <= record::last_shown_alphabet(image);
     const bool on_selected = setting.group != Group::printer_set || setting.printer == printer;
-    if (!is_printer_font_or_directory(setting) || !record::has_printer_set(printer) ||
-        !shown || !on_selected) {
+    if (!is_printer_font_or_directory(setting) || !record::has_printer_set(printer) || !shown ||
+        !on_selected) {
         return std::nullopt;
     }
     if (is_directory(setting)) return record::printer_set::directory(printer);
@@ -178,8 +177,7 @@ std::vector<std::string> number_refusals(const ConfigImage& image) {
         return alphabet_setting(a, record::table_row::number);
     };
     std::vector<std::string> refusals;
-    for (const auto& problem :
-         record::number_problems(image, record::last_shown_alphabet(image))) {
+    for (const auto& problem : record::number_problems(image, record::last_shown_alphabet(image))) {
         const Setting& setting = number(problem.alphabet);
         std::string refusal = setting.name + " is " + shown_or_stored(setting, image) + ": " +
                               table_message(problem.kind);

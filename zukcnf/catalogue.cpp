@@ -102,8 +102,8 @@ std::string indexed(std::string_view base, int index) {
 
 Setting text_setting(std::string name, Group group, record::TextField field, int row) {
     const record::TextEntry entry = record::text_entry_of(row);
-    Setting setting{std::move(name), Kind::text, group, field.offset, field.size,
-                    row_label(row), {}};
+    Setting setting{std::move(name), Kind::text,     group, field.offset,
+                    field.size,      row_label(row), {}};
     setting.max_length = static_cast<std::size_t>(entry.width);
     setting.rule = entry.rule;
     setting.table_row = row;
@@ -115,17 +115,25 @@ void add_general(std::vector<Setting>& settings) {
         const auto& name = general_names[static_cast<std::size_t>(item)];
         const std::string_view label = record::general_labels[static_cast<std::size_t>(item)];
         if (item == record::font_directory_item) {
-            Setting setting{std::string(name.name), Kind::text, Group::general,
-                            general::font_directory.offset, general::font_directory.size,
-                            label, {}};
+            Setting setting{std::string(name.name),
+                            Kind::text,
+                            Group::general,
+                            general::font_directory.offset,
+                            general::font_directory.size,
+                            label,
+                            {}};
             setting.max_length = record::font_directory_length;
             setting.rule = record::font_directory_rule;
             settings.push_back(std::move(setting));
             continue;
         }
         const bool is_word = item <= record::last_word_item;
-        Setting setting{std::string(name.name), is_word ? Kind::list_word : Kind::list_byte,
-                        Group::general, name.offset, is_word ? word_size : byte_size, label,
+        Setting setting{std::string(name.name),
+                        is_word ? Kind::list_word : Kind::list_byte,
+                        Group::general,
+                        name.offset,
+                        is_word ? word_size : byte_size,
+                        label,
                         record::general_choices[static_cast<std::size_t>(item)]};
         if (name.offset == general::printer_index.offset) setting.table_row = table_row::printer;
         settings.push_back(std::move(setting));
@@ -133,8 +141,7 @@ void add_general(std::vector<Setting>& settings) {
     for (int item = 0; item < record::color_item_count; ++item) {
         const auto& name = color_names[static_cast<std::size_t>(item)];
         settings.push_back({std::string(name.name), Kind::list_word, Group::colour, name.offset,
-                            word_size,
-                            record::color_labels[static_cast<std::size_t>(item)],
+                            word_size, record::color_labels[static_cast<std::size_t>(item)],
                             record::color_choices[static_cast<std::size_t>(item)]});
     }
 }
@@ -145,23 +152,36 @@ Setting make_alphabet_setting(int a, int row) {
     Setting setting{};
     switch (row_name.kind) {
         case Kind::text:
-            setting = text_setting(std::move(name), Group::alphabet,
-                                   record::text_field_of(row, a), row);
+            setting =
+                text_setting(std::move(name), Group::alphabet, record::text_field_of(row, a), row);
             break;
         case Kind::number:
-            setting = {std::move(name), row_name.kind, Group::alphabet,
-                       record::alphabet::number(a).offset, word_size, row_label(row), {}};
+            setting = {std::move(name),
+                       row_name.kind,
+                       Group::alphabet,
+                       record::alphabet::number(a).offset,
+                       word_size,
+                       row_label(row),
+                       {}};
             break;
         case Kind::spacing:
         case Kind::justify:
-            setting = {std::move(name), row_name.kind, Group::alphabet,
-                       general::spacing_justify(a).offset, byte_size, row_label(row),
+            setting = {std::move(name),
+                       row_name.kind,
+                       Group::alphabet,
+                       general::spacing_justify(a).offset,
+                       byte_size,
+                       row_label(row),
                        row_name.kind == Kind::justify ? record::choice_list(record::justify_names)
                                                       : record::choice_list()};
             break;
         default:
-            setting = {std::move(name), row_name.kind, Group::alphabet,
-                       record::alphabet::direction(a).offset, word_size, row_label(row),
+            setting = {std::move(name),
+                       row_name.kind,
+                       Group::alphabet,
+                       record::alphabet::direction(a).offset,
+                       word_size,
+                       row_label(row),
                        record::direction_names};
             break;
     }
@@ -184,9 +204,9 @@ void add_alphabets(std::vector<Setting>& settings) {
 void add_printer_sets(std::vector<Setting>& settings) {
     for (int p = 0; p < layout::printer_count; ++p) {
         const std::string printer = indexed("printer", p);
-        Setting directory = text_setting(printer + ".directory", Group::printer_set,
-                                         record::printer_set::directory(p),
-                                         table_row::pft_directory);
+        Setting directory =
+            text_setting(printer + ".directory", Group::printer_set,
+                         record::printer_set::directory(p), table_row::pft_directory);
         directory.printer = p;
         settings.push_back(std::move(directory));
         for (int a = 0; a < layout::alphabet_count; ++a) {

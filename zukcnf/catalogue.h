@@ -44,10 +44,10 @@ struct Setting {
     // Only the first max_length + 1 bytes carry the text.
     std::size_t max_length = 0;
     record::char_rule rule{};
-    int alphabet = -1;  // alphabet settings and printer fonts
-    int printer = -1;   // printer set settings
-    int font = -1;      // printer fonts: 0..5
-    int table_row = -1; // the font table row it is shown in, if any
+    int alphabet = -1;   // alphabet settings and printer fonts
+    int printer = -1;    // printer set settings
+    int font = -1;       // printer fonts: 0..5
+    int table_row = -1;  // the font table row it is shown in, if any
 };
 
 // In the order show lists them: the General Configuration items, the

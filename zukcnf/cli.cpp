@@ -58,8 +58,9 @@ std::string padded(std::string text, std::size_t width) {
 }
 
 std::string option_words(const OptionSpec& option) {
-    return option.short_name.empty() ? "    " + std::string(option.name)
-                                     : std::string(option.short_name) + ", " + std::string(option.name);
+    return option.short_name.empty()
+               ? "    " + std::string(option.name)
+               : std::string(option.short_name) + ", " + std::string(option.name);
 }
 
 void write_help(std::ostream& out) {
@@ -109,7 +110,8 @@ std::string unknown_option(std::string_view where, std::string_view word,
                            const std::vector<std::string_view>& known) {
     // "--quiet=yes": the name is what comes before the '='.
     const std::string_view name = word.substr(0, word.find('='));
-    std::string message = std::string(where) + "unknown option \"" + record::visible_name(word) + "\"";
+    std::string message =
+        std::string(where) + "unknown option \"" + record::visible_name(word) + "\"";
     return message + did_you_mean(name, known);
 }
 
@@ -143,7 +145,8 @@ std::optional<std::string> parse_command(const std::vector<std::string_view>& wo
                " is missing (usage: " + synopsis(command) + ")";
     }
     if (invocation.operands.size() > wanted && !command.last_repeats) {
-        return where + "one operand too many: \"" + record::visible_name(invocation.operands[wanted]) +
+        return where + "one operand too many: \"" +
+               record::visible_name(invocation.operands[wanted]) +
                "\" (usage: " + synopsis(command) + ")";
     }
     return std::nullopt;
@@ -158,7 +161,8 @@ int run_invocation(Io& io, const Invocation& invocation) {
     if (name == "get") return get_command(io, operands[0], rest, invocation.has("--stored"));
     if (name == "names") return names_command(io, invocation.has("--json"));
     if (name == "check") return check_command(io, operands);
-    if (name == "diff") return diff_command(io, operands[0], operands[1], invocation.has("--quiet"));
+    if (name == "diff")
+        return diff_command(io, operands[0], operands[1], invocation.has("--quiet"));
     if (name == "export") return export_command(io, operands[0]);
     if (name == "import") return import_command(io, operands[0], operands[1]);
     if (name == "new") return new_command(io, operands[0]);
@@ -187,8 +191,9 @@ int parse_and_run(int argc, const char* const* argv, Io& io, bool& is_diff) {
         std::vector<std::string_view> known;
         for (const CommandSpec& command : commands()) known.push_back(command.name);
         const std::string suggestion = did_you_mean(first, known);
-        return usage_error(io, "there is no command \"" + record::visible_name(first) + "\"" +
-                                   (suggestion.empty() ? " (zukcnf --help lists them)" : suggestion));
+        return usage_error(io,
+                           "there is no command \"" + record::visible_name(first) + "\"" +
+                               (suggestion.empty() ? " (zukcnf --help lists them)" : suggestion));
     }
     is_diff = invocation.command->name == "diff";
     if (auto problem = parse_command({words.begin() + 1, words.end()}, invocation)) {

@@ -52,7 +52,8 @@ constexpr std::array<OptionSpec, 1> diff_options{{
 constexpr std::string_view check_details =
     "Exit status: 0 every file clean (warnings allowed), 1 some file not\n"
     "valid or damaged, 2 a usage error.\n";
-constexpr std::string_view diff_details = "Exit status: 0 the same settings, 1 different, 2 trouble.\n";
+constexpr std::string_view diff_details =
+    "Exit status: 0 the same settings, 1 different, 2 trouble.\n";
 constexpr std::string_view get_details =
     "Each value is printed as show prints it: a list's text, an alphabet number\n"
     "as shown, a text without quotes (bytes outside 32..126 as \\xHH); a value\n"
@@ -74,6 +75,7 @@ constexpr std::string_view completion_details =
     "share/fish/vendor_completions.d/zukcnf.fish. To try one at once:\n"
     "  source <(zukcnf completion bash)\n";
 
+// clang-format off
 constexpr std::array<CommandSpec, 10> table{{
     {"show", "Every setting as the screens name and show it: label, shown text, stored value",
      a_file, false, show_options, ""},
@@ -95,6 +97,7 @@ constexpr std::array<CommandSpec, 10> table{{
     {"completion", "A completion script for bash, zsh or fish on standard output", a_shell,
      false, {}, completion_details},
 }};
+// clang-format on
 
 }  // namespace
 

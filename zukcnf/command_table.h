@@ -14,8 +14,8 @@ enum class Operand {
     json_file,      // a JSON form, or - for standard input
     output_file,    // a settings file to write, or - for standard output
     setting_name,
-    assignment,     // NAME=VALUE
-    shell_name,     // bash, zsh or fish
+    assignment,  // NAME=VALUE
+    shell_name,  // bash, zsh or fish
 };
 
 struct OperandSpec {

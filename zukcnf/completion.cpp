@@ -96,7 +96,9 @@ std::string quoted_values(const Setting& setting) {
 void write_bash(std::ostream& out) {
     out << "# bash completion for zukcnf, written by \"zukcnf completion bash\".\n"
            "\n"
-           "_zukcnf_names=(\n    " << all_setting_names("    ") << "\n)\n"
+           "_zukcnf_names=(\n    "
+        << all_setting_names("    ")
+        << "\n)\n"
            "\n"
            "# The values of a list setting, in the array values.\n"
            "_zukcnf_values() {\n"
@@ -104,8 +106,8 @@ void write_bash(std::ostream& out) {
            "    case $1 in\n";
     for (const Setting& setting : catalogue()) {
         if (is_list(setting)) {
-            out << "        " << case_pattern(setting) << ") values=(" << quoted_values(setting).substr(1)
-                << ") ;;\n";
+            out << "        " << case_pattern(setting) << ") values=("
+                << quoted_values(setting).substr(1) << ") ;;\n";
         }
     }
     out << "    esac\n"
@@ -162,7 +164,8 @@ void write_bash(std::ostream& out) {
            "            [[ $word == -?* ]] || command=$word\n"
            "        elif [[ -z $ended && $word == -- ]]; then\n"
            "            ended=1\n"
-           "        elif [[ -n $ended || $word != -?* ]] && [[ $word != = && ${COMP_WORDS[i - 1]} != = ]]; then\n"
+           "        elif [[ -n $ended || $word != -?* ]] && [[ $word != = && ${COMP_WORDS[i - 1]} "
+           "!= = ]]; then\n"
            "            ((operands++))\n"
            "        fi\n"
            "    done\n"
@@ -171,10 +174,13 @@ void write_bash(std::ostream& out) {
            "    fi\n"
            "    if [[ -z $command ]]; then\n"
            "        if [[ $cur == -* ]]; then\n"
-           "            _zukcnf_reply \"$cur\" " << help_option.name << " " << help_option.short_name
-        << " " << version_option.name << "\n"
+           "            _zukcnf_reply \"$cur\" "
+        << help_option.name << " " << help_option.short_name << " " << version_option.name
+        << "\n"
            "        else\n"
-           "            _zukcnf_reply \"$cur\" " << command_names() << "\n"
+           "            _zukcnf_reply \"$cur\" "
+        << command_names()
+        << "\n"
            "        fi\n"
            "        return\n"
            "    fi\n"
@@ -229,15 +235,17 @@ void write_zsh(std::ostream& out) {
     out << "#compdef zukcnf\n"
            "# zsh completion for zukcnf, written by \"zukcnf completion zsh\".\n"
            "\n"
-           "_zukcnf_names=(\n    " << all_setting_names("    ") << "\n)\n"
+           "_zukcnf_names=(\n    "
+        << all_setting_names("    ")
+        << "\n)\n"
            "\n"
            "_zukcnf_values() {\n"
            "    reply=()\n"
            "    case $1 in\n";
     for (const Setting& setting : catalogue()) {
         if (is_list(setting)) {
-            out << "        (" << case_pattern(setting) << ") reply=(" << quoted_values(setting).substr(1)
-                << ") ;;\n";
+            out << "        (" << case_pattern(setting) << ") reply=("
+                << quoted_values(setting).substr(1) << ") ;;\n";
         }
     }
     out << "    esac\n"
@@ -253,8 +261,9 @@ void write_zsh(std::ostream& out) {
     out << "    )\n"
            "    if (( CURRENT == 2 )); then\n"
            "        if [[ $PREFIX == -* ]]; then\n"
-           "            compadd -- " << help_option.name << " " << help_option.short_name << " "
-        << version_option.name << "\n"
+           "            compadd -- "
+        << help_option.name << " " << help_option.short_name << " " << version_option.name
+        << "\n"
            "        else\n"
            "            _describe -t commands 'zukcnf command' commands\n"
            "        fi\n"
@@ -369,7 +378,9 @@ void write_fish(std::ostream& out) {
            "end\n"
            "\n"
            "function __zukcnf_names\n"
-           "    printf '%s\\n' " << all_setting_names("        ", "\\") << "\n"
+           "    printf '%s\\n' "
+        << all_setting_names("        ", "\\")
+        << "\n"
            "end\n"
            "\n"
            "# NAME= for every setting, or NAME=VALUE for the list value being typed.\n"
@@ -410,15 +421,18 @@ void write_fish(std::ostream& out) {
     for (const CommandSpec& command : commands()) {
         for (const OptionSpec& option : command.options) {
             out << "complete -c zukcnf -n " << quoted("__zukcnf_in " + std::string(command.name))
-                << (option.short_name.empty() ? "" : " -s " + std::string(option.short_name.substr(1)))
+                << (option.short_name.empty() ? ""
+                                              : " -s " + std::string(option.short_name.substr(1)))
                 << " -l " << option.name.substr(2) << " -d " << quoted(option.help) << "\n";
         }
     }
-    out << "complete -c zukcnf -n '__zukcnf_is settings_file' -k -a '(__fish_complete_suffix .cnf)'\n"
+    out << "complete -c zukcnf -n '__zukcnf_is settings_file' -k -a '(__fish_complete_suffix "
+           ".cnf)'\n"
            "complete -c zukcnf -n '__zukcnf_is json_file' -k -a '(__fish_complete_suffix .json)'\n"
            "complete -c zukcnf -n '__zukcnf_is output_file' -F\n"
            "complete -c zukcnf -n '__zukcnf_is shell_name' -a '";
-    for (const std::string_view shell : completion_shells) out << shell << (shell == "fish" ? "" : " ");
+    for (const std::string_view shell : completion_shells)
+        out << shell << (shell == "fish" ? "" : " ");
     out << "'\n"
            "complete -c zukcnf -n '__zukcnf_is setting_name' -a '(__zukcnf_names)'\n"
            "complete -c zukcnf -n '__zukcnf_is assignment' -a '(__zukcnf_assignments)'\n";

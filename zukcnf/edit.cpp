@@ -19,7 +19,8 @@ int new_command(Io& io, const std::string& out_file) {
 int set_command(Io& io, const std::string& file, const std::vector<std::string>& assignments) {
     for (const std::string& assignment : assignments) {
         if (assignment.find('=') == std::string::npos) {
-            io.err << "zukcnf: set: \"" << record::visible_name(assignment) << "\" is not NAME=VALUE\n";
+            io.err << "zukcnf: set: \"" << record::visible_name(assignment)
+                   << "\" is not NAME=VALUE\n";
             return exit_usage;
         }
     }
@@ -40,7 +41,8 @@ int set_command(Io& io, const std::string& file, const std::vector<std::string>&
             refusals.push_back(record::visible_name(assignment) + ": " + no_such_setting(name));
             continue;
         }
-        if (auto refusal = assign(*setting, std::string_view(assignment).substr(equals + 1), *image)) {
+        if (auto refusal =
+                assign(*setting, std::string_view(assignment).substr(equals + 1), *image)) {
             refusals.push_back(record::visible_name(assignment) + ": " + *refusal);
         }
         numbers_changed = numbers_changed || setting->kind == Kind::number;

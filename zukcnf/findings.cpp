@@ -37,19 +37,16 @@ void check_list(const Setting& setting, const ConfigImage& image, const ConfigIm
 }
 
 void check_number(const Setting& setting, const ConfigImage& image,
-                  const std::vector<record::NumberProblem>& problems,
-                  std::vector<Finding>& found) {
+                  const std::vector<record::NumberProblem>& problems, std::vector<Finding>& found) {
     for (const record::NumberProblem& problem : problems) {
         if (problem.alphabet != setting.alphabet) continue;
         const std::string value = std::to_string(stored_value(setting, image));
         if (problem.kind == record::NumberProblemKind::number_range) {
-            found.push_back({Severity::damage, &setting,
-                             "is " + value + ", outside " +
-                                 range_text(record::lowest_number, record::highest_number) +
-                                 " (shown " +
-                                 range_text(record::lowest_number + 1,
-                                            record::highest_number + 1) +
-                                 ")"});
+            found.push_back(
+                {Severity::damage, &setting,
+                 "is " + value + ", outside " +
+                     range_text(record::lowest_number, record::highest_number) + " (shown " +
+                     range_text(record::lowest_number + 1, record::highest_number + 1) + ")"});
         } else {
             found.push_back({Severity::damage, &setting,
                              "is " + value + ", the same as " +

@@ -24,8 +24,8 @@ Json text_entry(const Setting& setting, const ConfigImage& image) {
     const std::string_view text = image.text_view({setting.offset, setting.size}, setting.size);
     Json entry = {{"text", bytes_as_utf8(text)}};
     if (text.size() < setting.size) {
-        auto tail = field_bytes(image, setting.offset + text.size() + 1,
-                                setting.size - text.size() - 1);
+        auto tail =
+            field_bytes(image, setting.offset + text.size() + 1, setting.size - text.size() - 1);
         while (!tail.empty() && tail.back() == 0) tail = tail.first(tail.size() - 1);
         if (!tail.empty()) entry["tail"] = hex_of(tail);
     }
@@ -53,7 +53,8 @@ std::string to_json(const ConfigImage& image) {
     }
     out += "  },\n  \"general_reserved\": \"" +
            hex_of(field_bytes(image, record::general::general_reserved,
-                                   record::general::general_reserved_size)) + "\"\n}\n";
+                              record::general::general_reserved_size)) +
+           "\"\n}\n";
     return out;
 }
 

@@ -24,9 +24,8 @@ std::string to_json(const record::ConfigImage& image);
 
 // The record the JSON form describes (the header left to the save), or
 // nullopt with the reason in why: a text over max_json_size, no JSON, a
-// member given twice, or a form that does not describe a record. Settings left out keep the values of a
-// new record; a setting given by its shown text alone must be one the
-// screens would take.
+// member given twice, or a form that does not describe a record. Settings left out keep the values
+// of a new record; a setting given by its shown text alone must be one the screens would take.
 std::optional<record::ConfigImage> from_json(std::string_view text, std::string& why);
 
 }  // namespace zukcfg::zukcnf

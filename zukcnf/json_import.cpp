@@ -93,7 +93,7 @@ Problem apply_text(const Setting& setting, const Json& entry, ConfigImage& image
     std::ranges::fill(field, 0);
     std::ranges::copy(*text, field.begin());
     std::ranges::copy(tail, field.begin() + static_cast<std::ptrdiff_t>(
-                                std::min(text->size() + 1, setting.size)));
+                                                std::min(text->size() + 1, setting.size)));
     return std::nullopt;
 }
 
@@ -117,9 +117,8 @@ Problem apply_value(const Setting& setting, const Json& entry, ConfigImage& imag
     if (shown != entry.end() &&
         !reads_as(shown_text(setting, image), shown->get_ref<const std::string&>())) {
         // Most often a hand edit of one of the two: either alone is taken.
-        return "stored " + std::to_string(*value) + " is shown as \"" +
-               shown_text(setting, image) + "\", not \"" +
-               record::visible_name(shown->get_ref<const std::string&>()) +
+        return "stored " + std::to_string(*value) + " is shown as \"" + shown_text(setting, image) +
+               "\", not \"" + record::visible_name(shown->get_ref<const std::string&>()) +
                "\"; give only stored or only shown to change it";
     }
     return std::nullopt;
@@ -145,15 +144,17 @@ Problem apply_reserved(const Json& value, ConfigImage& image) {
         return "general_reserved must be " +
                std::to_string(record::general::general_reserved_size * 2) + " hex digits";
     }
-    std::ranges::copy(*bytes, image.bytes(record::general::general_reserved,
-                                          record::general::general_reserved_size)
-                                  .begin());
+    std::ranges::copy(
+        *bytes,
+        image.bytes(record::general::general_reserved, record::general::general_reserved_size)
+            .begin());
     return std::nullopt;
 }
 
 Problem apply_form(const Json& form, ConfigImage& image) {
     if (!form.is_object()) return "the form must be a JSON object";
-    if (auto problem = unknown_members(form, {"format", "version", "settings", "general_reserved"})) {
+    if (auto problem =
+            unknown_members(form, {"format", "version", "settings", "general_reserved"})) {
         return problem;
     }
     const auto format = form.find("format");
@@ -171,8 +172,8 @@ Problem apply_form(const Json& form, ConfigImage& image) {
             if (auto problem = apply_setting(name, entry, image)) {
                 return "settings[\"" + record::visible_name(name) + "\"]: " + *problem;
             }
-            numbers_shown = numbers_shown || (find_setting(name)->kind == Kind::number &&
-                                              !entry.contains("stored"));
+            numbers_shown = numbers_shown ||
+                            (find_setting(name)->kind == Kind::number && !entry.contains("stored"));
         }
         // An alphabet number given as shown is typed, as set types it: the
         // shown alphabets' numbers must then all differ, as the table
@@ -217,7 +218,8 @@ private:
         // The path as the other messages name it: settings["name"].
         std::string where;
         for (std::size_t i = 1; i < objects_.size(); ++i) {
-            where += i == 1 ? record::visible_name(objects_[i].name) : "[\"" + record::visible_name(objects_[i].name) + "\"]";
+            where += i == 1 ? record::visible_name(objects_[i].name)
+                            : "[\"" + record::visible_name(objects_[i].name) + "\"]";
         }
         duplicate_ = (where.empty() ? "" : where + ": ") + "member \"" + record::visible_name(key) +
                      "\" is given twice";

@@ -64,8 +64,8 @@ std::string what_it_takes(const Setting& setting) {
 }
 
 Json json_entry(const Setting& setting) {
-    Json entry = {{"name", setting.name}, {"kind", kind_word(setting.kind)},
-                  {"offset", setting.offset}};
+    Json entry = {
+        {"name", setting.name}, {"kind", kind_word(setting.kind)}, {"offset", setting.offset}};
     switch (setting.kind) {
         case Kind::text:
             entry["max_length"] = setting.max_length;
@@ -103,8 +103,9 @@ int names_command(Io& io, bool json) {
         return exit_ok;
     }
     for (const Setting& setting : catalogue()) {
-        io.out << padded(setting.name, name_width) << padded(std::string(kind_word(setting.kind)), kind_width)
-               << what_it_takes(setting) << '\n';
+        io.out << padded(setting.name, name_width)
+               << padded(std::string(kind_word(setting.kind)), kind_width) << what_it_takes(setting)
+               << '\n';
     }
     return exit_ok;
 }

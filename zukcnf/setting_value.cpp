@@ -17,9 +17,7 @@ namespace {
 
 using record::ConfigImage;
 
-record::TextField text_field(const Setting& setting) {
-    return {setting.offset, setting.size};
-}
+record::TextField text_field(const Setting& setting) { return {setting.offset, setting.size}; }
 
 }  // namespace
 
@@ -40,17 +38,21 @@ void store_value(const Setting& setting, ConfigImage& image, int value) {
     const std::uint8_t byte = image.byte({setting.offset});
     switch (setting.kind) {
         case Kind::list_word:
-        case Kind::number: image.set_word({setting.offset}, static_cast<std::int16_t>(value)); break;
-        case Kind::list_byte: image.set_byte({setting.offset}, static_cast<std::uint8_t>(value)); break;
+        case Kind::number:
+            image.set_word({setting.offset}, static_cast<std::int16_t>(value));
+            break;
+        case Kind::list_byte:
+            image.set_byte({setting.offset}, static_cast<std::uint8_t>(value));
+            break;
         case Kind::spacing:
             image.set_byte({setting.offset},
                            static_cast<std::uint8_t>((byte & record::justify_off_bit) |
                                                      (value & record::spacing_bits)));
             break;
         case Kind::justify:
-            image.set_byte({setting.offset}, static_cast<std::uint8_t>(
-                                                 (byte & record::spacing_bits) |
-                                                 (value != 0 ? record::justify_off_bit : 0)));
+            image.set_byte({setting.offset},
+                           static_cast<std::uint8_t>((byte & record::spacing_bits) |
+                                                     (value != 0 ? record::justify_off_bit : 0)));
             break;
         case Kind::text: assert(false && "a text has no stored number"); break;
     }
@@ -121,7 +123,8 @@ std::vector<std::string> choice_texts(const Setting& setting) {
 std::string refused_characters(const Setting& setting) {
     std::string refused;
     for (int ch = 32; ch <= 126; ++ch) {
-        if (!takes_character(setting, static_cast<unsigned char>(ch))) refused += static_cast<char>(ch);
+        if (!takes_character(setting, static_cast<unsigned char>(ch)))
+            refused += static_cast<char>(ch);
     }
     return refused;
 }

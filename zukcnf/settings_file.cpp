@@ -63,8 +63,8 @@ std::optional<record::ConfigImage> read_standard_input(Io& io, std::string& why)
 }  // namespace
 
 std::optional<record::ConfigImage> read_settings_file(const std::string& name, Io& io,
-                                                     std::string& why,
-                                                     record::LoadedFile* loaded) {
+                                                      std::string& why,
+                                                      record::LoadedFile* loaded) {
     if (name == standard_stream) return read_standard_input(io, why);
     record::ConfigImage image;
     record::LoadedFile ignored;

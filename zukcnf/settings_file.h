@@ -22,8 +22,8 @@ inline constexpr std::string_view standard_stream = "-";
 // file cannot be read or is no settings file. The name is found whatever
 // its case.
 std::optional<record::ConfigImage> read_settings_file(const std::string& name, Io& io,
-                                                     std::string& why,
-                                                     record::LoadedFile* loaded = nullptr);
+                                                      std::string& why,
+                                                      record::LoadedFile* loaded = nullptr);
 
 // Saves the record under the name, or writes its bytes (the header first,
 // as a save writes it) on standard output, but never to a terminal. On

@@ -72,10 +72,12 @@ void show_grid(std::ostream& out, std::string_view indent, int first_row, int la
                const ConfigImage& image, CellOf cell_of) {
     put_line(out, std::string(indent) + padded("", row_label_width) + column_heads(image));
     for (int row = first_row; row <= last_row; ++row) {
-        std::string line = std::string(indent) +
-                           padded(std::string(record::table_row_labels[static_cast<std::size_t>(row)]),
-                                  row_label_width);
-        for (int a = 0; a < record::layout::alphabet_count; ++a) line += cell(cell_of(row, a), image);
+        std::string line =
+            std::string(indent) +
+            padded(std::string(record::table_row_labels[static_cast<std::size_t>(row)]),
+                   row_label_width);
+        for (int a = 0; a < record::layout::alphabet_count; ++a)
+            line += cell(cell_of(row, a), image);
         put_line(out, line);
     }
 }
@@ -91,8 +93,11 @@ void show_font_table(std::ostream& out, const ConfigImage& image) {
               [](int row, int a) -> const Setting& { return alphabet_setting(a, row); });
     for (const std::string_view name : {"printer_index", "pft_directory"}) {
         const Setting& setting = setting_at(name);
-        put_line(out, "  " + std::string(record::table_row_labels[static_cast<std::size_t>(setting.table_row)]) +
-                          " " + describe(setting, table));
+        put_line(
+            out,
+            "  " +
+                std::string(record::table_row_labels[static_cast<std::size_t>(setting.table_row)]) +
+                " " + describe(setting, table));
     }
     if (table != image) {
         put_line(out, "  (Printer Font and PFT Directory from printer[" +

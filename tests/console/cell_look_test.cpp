@@ -7,8 +7,8 @@
 namespace zukcfg::console {
 
 void PrintTo(const CellLook& look, std::ostream* out) {
-    *out << "fg " << look.foreground << " bg " << look.background
-         << (look.bold ? " bold" : "") << (look.reverse ? " reverse" : "");
+    *out << "fg " << look.foreground << " bg " << look.background << (look.bold ? " bold" : "")
+         << (look.reverse ? " reverse" : "");
 }
 
 namespace {
@@ -29,8 +29,8 @@ TEST(CellLook, PcColoursMapToAnsiWithRedAndBlueSwapped) {
         {0x61, ColourDepth::sixteen, {4, 3, false, false}},   // blue on brown
         {0x9C, ColourDepth::sixteen, {9, 12, false, false}},  // bright background
         {0x70, ColourDepth::sixteen, {0, 7, false, false}},
-        {0x1E, ColourDepth::eight, {3, 4, true, false}},      // bright through bold
-        {0x9C, ColourDepth::eight, {1, 4, true, false}},      // background dropped
+        {0x1E, ColourDepth::eight, {3, 4, true, false}},  // bright through bold
+        {0x9C, ColourDepth::eight, {1, 4, true, false}},  // background dropped
         {0x07, ColourDepth::none, {0, 0, false, false}},
         {0x0F, ColourDepth::none, {0, 0, true, false}},
         {0x70, ColourDepth::none, {0, 0, false, true}},
@@ -62,11 +62,11 @@ TEST(CellLook, EightColoursGiveATextTheyWouldHideAContrastingColour) {
     };
     const Case cases[] = {
         {0x07, 63, {0, 7, false, false}},  // light grey on bright white: black
-        {0x01, 57, {7, 4, false, false}},   // blue on bright blue: light grey
+        {0x01, 57, {7, 4, false, false}},  // blue on bright blue: light grey
         {0x02, 58, {0, 2, false, false}},  // green on bright green: black
         {0x06, 62, {0, 3, false, false}},  // brown on yellow: black
         {0x05, 61, {7, 5, false, false}},  // magenta on bright magenta: light grey
-        {0x80, 0, {7, 0, false, false}},    // black on dark grey: light grey
+        {0x80, 0, {7, 0, false, false}},   // black on dark grey: light grey
         {0x07, 7, {7, 7, false, false}},   // the same PC colour stays hidden
         // A bright foreground shows apart by its bold.
         {0x0F, 7, {7, 7, true, false}},
@@ -102,10 +102,10 @@ TEST(CursorLook, ByTheShapesScanLines) {
         CursorLook expected;
     };
     const Case cases[] = {
-        {{6, 7}, CursorLook::underline},   {{11, 12}, CursorLook::underline},
-        {{1, 7}, CursorLook::block},       {{1, 12}, CursorLook::block},
-        {{5, 7}, CursorLook::block},       {{7, 7}, CursorLook::underline},
-        {{255, 255}, CursorLook::hidden},  {{0x20, 7}, CursorLook::hidden},
+        {{6, 7}, CursorLook::underline},  {{11, 12}, CursorLook::underline},
+        {{1, 7}, CursorLook::block},      {{1, 12}, CursorLook::block},
+        {{5, 7}, CursorLook::block},      {{7, 7}, CursorLook::underline},
+        {{255, 255}, CursorLook::hidden}, {{0x20, 7}, CursorLook::hidden},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(cursor_look_of(c.shape), c.expected)

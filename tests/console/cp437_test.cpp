@@ -46,7 +46,7 @@ TEST(Cp437, KnownGlyphs) {
         char32_t unicode;
     };
     constexpr Case cases[] = {
-        {0x00, U' '}, {0x07, U'\u2022'}, {0x10, U'\u25BA'}, {0x11, U'\u25C4'},
+        {0x00, U' '},      {0x07, U'\u2022'}, {0x10, U'\u25BA'}, {0x11, U'\u25C4'},
         {0x18, U'\u2191'}, {0x7F, U'\u2302'}, {0x80, U'\u00C7'}, {0x9B, U'\u00A2'},
         {0xB0, U'\u2591'}, {0xC9, U'\u2554'}, {0xCD, U'\u2550'}, {0xDB, U'\u2588'},
         {0xE1, U'\u00DF'}, {0xE3, U'\u03C0'}, {0xFE, U'\u25A0'}, {0xFF, U'\u00A0'},
@@ -62,9 +62,8 @@ TEST(Cp437, DoubleFramesBecomeSingleLinePieces) {
         char acs;
     };
     constexpr Case frame[] = {
-        {0xC9, 'l'}, {0xCD, 'q'}, {0xBB, 'k'}, {0xBA, 'x'},
-        {0xC8, 'm'}, {0xBC, 'j'}, {0xCB, 'w'}, {0xCA, 'v'},
-        {0xDA, 'l'}, {0xC4, 'q'}, {0xB3, 'x'}, {0xC5, 'n'},
+        {0xC9, 'l'}, {0xCD, 'q'}, {0xBB, 'k'}, {0xBA, 'x'}, {0xC8, 'm'}, {0xBC, 'j'},
+        {0xCB, 'w'}, {0xCA, 'v'}, {0xDA, 'l'}, {0xC4, 'q'}, {0xB3, 'x'}, {0xC5, 'n'},
     };
     for (const Case& c : frame) {
         const Cp437Glyph glyph = cp437_glyph(c.byte);

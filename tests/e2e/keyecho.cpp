@@ -8,8 +8,8 @@
 #include <deque>
 #include <string>
 
-#include "console/terminal.h"
 #include "screen/keys.h"
+#include "terminal/terminal.h"
 
 namespace {
 
@@ -23,23 +23,21 @@ constexpr std::size_t history_size = 10;
 void put_row(TextMode& video, int row, const std::string& text) {
     video.scroll_up_clear(0x07, row, 0, row, zukcfg::console::screen_columns - 1);
     for (std::size_t i = 0; i < text.size() && i < 80; ++i) {
-        video.set_cursor_position(static_cast<std::uint8_t>(i),
-                                  static_cast<std::uint8_t>(row));
+        video.set_cursor_position(static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(row));
         video.write_cell(static_cast<std::uint8_t>(text[i]), 0x07);
     }
 }
 
 std::string describe(unsigned count, Keystroke key) {
-    return "key " + std::to_string(count) + ": ascii " + std::to_string(key.ascii) +
-           " scan " + std::to_string(key.scan) + " code " +
-           std::to_string(zukcfg::screen::key_code_of(key));
+    return "key " + std::to_string(count) + ": ascii " + std::to_string(key.ascii) + " scan " +
+           std::to_string(key.scan) + " code " + std::to_string(zukcfg::screen::key_code_of(key));
 }
 
 }  // namespace
 
 int main() {
     std::string why;
-    auto terminal = zukcfg::console::Terminal::open(why);
+    auto terminal = zukcfg::terminal::Terminal::open(why);
     if (!terminal) {
         std::printf("keyecho: %s\n", why.c_str());
         return 1;

@@ -33,6 +33,7 @@ TEST_F(AlphabetNumbers, LeavingACellChecksEveryShownNumber) {
         unsigned bells = 1;
     };
     const key_code del = KEY_DEL;
+    // clang-format off
     const Case cases[] = {
         {"17 and Down", 4, {'1', '7', KEY_DOWN}, range_message, {0, 1}, "   17   ", 16},
         {"emptied and Enter", 4, {del, del, KEY_ENTER}, range_message, {0, 1}, "   0    ", -1},
@@ -47,6 +48,7 @@ TEST_F(AlphabetNumbers, LeavingACellChecksEveryShownNumber) {
         {"16 is the highest", 4, {'1', '6', KEY_DOWN}, no_message, {0, 2}, "   16   ", 15, 0},
         {"an alphabet beyond n may share it", 1, {'3', KEY_DOWN}, no_message, {0, 2}, "   3    ", 2, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         reset_config(image());
@@ -87,8 +89,7 @@ TEST_F(ColumnExchange, MovesEverythingOfBothAlphabetsInEveryPrinterSet) {
     // With the working copies loaded from printer 0, as the table does.
     ConfigImage expected = with_working_copies_of(0, 4);
     swap_bytes(expected, alphabet::at(1, 0), alphabet::at(4, 0), layout::alphabet_entry_size);
-    swap_bytes(expected, general::spacing_justify(1).offset, general::spacing_justify(4).offset,
-               1);
+    swap_bytes(expected, general::spacing_justify(1).offset, general::spacing_justify(4).offset, 1);
     for (int p = 0; p < layout::printer_count; ++p) {
         swap_bytes(expected, printer_set::font_row(p, 1), printer_set::font_row(p, 4),
                    layout::font_row_size);
@@ -163,7 +164,8 @@ TEST_F(ColumnMark, MessagesForASecondMarkAndForExchangingTheMarkedColumn) {
     const Case cases[] = {
         {{KEY_ALT_F1, KEY_ALT_F1}, message_line("     You have already marked a column!")},
         {{KEY_ALT_F1, KEY_UP, KEY_ALT_F1}, message_line("     You have already marked a column!")},
-        {{KEY_ALT_F1, KEY_DOWN, KEY_ALT_F3}, message_line("    You cannot exchange a marked column!")},
+        {{KEY_ALT_F1, KEY_DOWN, KEY_ALT_F3},
+         message_line("    You cannot exchange a marked column!")},
         // Cleared after the next cell edit.
         {{KEY_ALT_F1, KEY_ALT_F1, KEY_DOWN}, no_message},
     };

@@ -52,8 +52,8 @@ TEST_F(Drawing, HeadingLabelsAndTheTwoSingleRows) {
     set_text(pft_directory, "C:\\PFT");
     image().set_word(general::printer_index, 2);
     draw_font_table(session);
-    EXPECT_EQ(row(0), padded("File: A.CNF" + std::string(15, ' ') +
-                             "ZUK 3.2 Font Assignment Table"));
+    EXPECT_EQ(row(0),
+              padded("File: A.CNF" + std::string(15, ' ') + "ZUK 3.2 Font Assignment Table"));
     EXPECT_EQ(row(2),
               "Use +, -, and Arrow Keys to select and edit options. ESC to return to Main Menu.");
     for (int row_index = 0; row_index < table_row::count; ++row_index) {
@@ -82,7 +82,8 @@ TEST_F(Drawing, CellValuesAreRenderedAsTheRecordHoldsThem) {
         {table_row::spacing, [](ConfigImage& i) { i.set_byte(general::spacing_justify(1), 0x7F); },
          "   127  "},
         {table_row::number, [](ConfigImage& i) { i.set_word(alphabet::number(1), 0); }, "   1    "},
-        {table_row::number, [](ConfigImage& i) { i.set_word(alphabet::number(1), 15); }, "   16   "},
+        {table_row::number, [](ConfigImage& i) { i.set_word(alphabet::number(1), 15); },
+         "   16   "},
         {table_row::direction, [](ConfigImage& i) { i.set_word(alphabet::direction(1), 0); },
          "  \x11---  "},
         {table_row::direction, [](ConfigImage& i) { i.set_word(alphabet::direction(1), 1); },
@@ -126,18 +127,15 @@ TEST_F(Drawing, PrinterFontRedrawShowsTheWorkingCopies) {
 
 TEST_F(Drawing, EveryMessageKindRingsTheBellAndOnlyKnownKindsWrite) {
     const std::string_view texts[] = {
-        "  Each alphabet must have a unique number!",
-        "   Alphabet numbers are between 1 and 16 ",
-        "     You have already marked a column!",
-        "    You cannot exchange a marked column!",
+        "  Each alphabet must have a unique number!", "   Alphabet numbers are between 1 and 16 ",
+        "     You have already marked a column!",     "    You cannot exchange a marked column!",
         "   Spacing numbers are between 0 and 127!",
     };
     for (int kind = 0; kind <= 6; ++kind) {
         const unsigned bells = video().bells();
         show_table_message(screen, kind);
         const bool known = kind >= 1 && kind <= 5;
-        const std::string expected =
-            known ? std::string(texts[kind - 1]) : std::string();
+        const std::string expected = known ? std::string(texts[kind - 1]) : std::string();
         EXPECT_EQ(row(24), padded(std::string(21, ' ') + expected)) << kind;
         EXPECT_EQ(video().bells(), bells + 1) << kind;
         clear_table_message(screen);

@@ -41,9 +41,9 @@ void FontTableTest::fill_distinct_record() {
     for (int p = 0; p < layout::printer_count; ++p) {
         for (int a = 0; a < layout::alphabet_count; ++a) {
             for (int k = 0; k < layout::fonts_per_alphabet; ++k) {
-                set_text(printer_set::font(p, a, k),
-                         "P" + std::to_string(p) + "A" + std::to_string(a) + "F" +
-                             std::to_string(k));
+                set_text(
+                    printer_set::font(p, a, k),
+                    "P" + std::to_string(p) + "A" + std::to_string(a) + "F" + std::to_string(k));
             }
         }
         set_text(printer_set::directory(p), "DIR" + std::to_string(p));

@@ -37,10 +37,14 @@ TEST_F(Navigation, KeysMoveTheHighlightWithTheirWrapArounds) {
     const key_code tab = KEY_TAB;
     const Case cases[] = {
         {"first pass", 4, {}, {0, 0}},
-        {"Home from row 5 column 3", 4, {down, down, down, down, down, tab, tab, tab, KEY_HOME},
+        {"Home from row 5 column 3",
+         4,
+         {down, down, down, down, down, tab, tab, tab, KEY_HOME},
          {3, 0}},
-        {"Home again", 4,
-         {down, down, down, down, down, tab, tab, tab, KEY_HOME, KEY_HOME}, {0, 0}},
+        {"Home again",
+         4,
+         {down, down, down, down, down, tab, tab, tab, KEY_HOME, KEY_HOME},
+         {0, 0}},
         {"PgDn from row 2 column 1", 4, {down, down, tab, KEY_PGDN}, {1, 13}},
         {"PgDn again", 4, {down, down, tab, KEY_PGDN, KEY_PGDN}, {4, 13}},
         {"Up on row 0", 4, {tab, tab, KEY_UP}, {0, 15}},  // one cell for all columns
@@ -55,8 +59,7 @@ TEST_F(Navigation, KeysMoveTheHighlightWithTheirWrapArounds) {
         {"one alphabet: Left", 0, {KEY_LEFT}, {0, 0}},
         {"one alphabet: PgDn twice", 0, {KEY_PGDN, KEY_PGDN}, {0, 13}},
         {"a letter on the Printer row", 4, {KEY_UP, KEY_UP, 'x'}, {0, 14}},
-        {"Right on the Printer row keeps the highlight", 4, {KEY_UP, KEY_UP, KEY_RIGHT},
-         {0, 14}},
+        {"Right on the Printer row keeps the highlight", 4, {KEY_UP, KEY_UP, KEY_RIGHT}, {0, 14}},
         {"then Up lands in the new column", 4, {KEY_UP, KEY_UP, KEY_RIGHT, KEY_UP}, {1, 13}},
         {"column keys on the PFT row", 4, {KEY_UP, tab, tab, KEY_DOWN}, {2, 0}},
     };

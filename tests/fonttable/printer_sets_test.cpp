@@ -16,8 +16,7 @@ using testing::padded;
 
 const std::string copy_prompt =
     "    Use F1 and F2 to select printer, Alt-F3 to Copy, Alt-F2 or ESC to cancel.   ";
-const std::string heads =
-    padded(std::string(29, ' ') + "F1       F2       F3       F4       F5");
+const std::string heads = padded(std::string(29, ' ') + "F1       F2       F3       F4       F5");
 
 class PrinterStepping : public FontTableTest {
 protected:
@@ -56,7 +55,8 @@ TEST_F(PrinterStepping, KeysStepThroughTheElevenPrintersWrappingRound) {
         const std::string to = std::to_string(c.to);
         EXPECT_EQ(image().word(general::printer_index), c.to) << c.from;
         EXPECT_EQ(text_at(16, 22, 17), record::printer_names[static_cast<std::size_t>(c.to)]);
-        EXPECT_EQ(cell(table_row::first_printer_font, 3), "P" + to + "A3F0" + (c.to < 10 ? "  " : " "));
+        EXPECT_EQ(cell(table_row::first_printer_font, 3),
+                  "P" + to + "A3F0" + (c.to < 10 ? "  " : " "));
         EXPECT_EQ(row(23), padded("PFT Directory : DIR" + to));
     }
 }
@@ -95,8 +95,8 @@ protected:
     }
     // Printer p's set: all its font rows and its whole directory.
     std::vector<std::uint8_t> font_set(int printer) {
-        const auto bytes = image().bytes(printer_set::font_row(printer, 0),
-                                         layout::printer_font_set_size);
+        const auto bytes =
+            image().bytes(printer_set::font_row(printer, 0), layout::printer_font_set_size);
         return {bytes.begin(), bytes.end()};
     }
 };
@@ -124,8 +124,8 @@ TEST_F(CopyMode, CopiesTheShownAlphabetsAndTheDirectoryOntoTheDestination) {
 class CopyModeByShift : public FontTableTest {};
 
 TEST_F(CopyModeByShift, ShiftF1OpensItShiftF3CopiesAndShiftF2Cancels) {
-    for (const auto& [by_alt, by_shift] : {std::pair(KEY_ALT_F3, KEY_SHIFT_F3),
-                                           std::pair(KEY_ALT_F2, KEY_SHIFT_F2)}) {
+    for (const auto& [by_alt, by_shift] :
+         {std::pair(KEY_ALT_F3, KEY_SHIFT_F3), std::pair(KEY_ALT_F2, KEY_SHIFT_F2)}) {
         SCOPED_TRACE(by_alt);
         fill_distinct_record();
         image().set_word(general::printer_index, 2);

@@ -33,8 +33,7 @@ bool is_value_row(int row) { return row == 5 || (row >= 10 && row % 2 == 0); }
 
 // Every written cell but the values and the focus mark.
 bool is_fixed_text(const console::TextMode& video, int column, int row) {
-    return video.cell(column, row).ch != ' ' &&
-           !(is_value_row(row) && column >= mark_column);
+    return video.cell(column, row).ch != ' ' && !(is_value_row(row) && column >= mark_column);
 }
 
 class ColorScreen : public testing::ScreenTest {
@@ -80,7 +79,8 @@ protected:
         for (int r = 0; r < console::screen_rows; ++r) {
             for (int c = 0; c < console::screen_columns; ++c) {
                 if (!is_fixed_text(cells, c, r)) continue;
-                cells.set_cursor_position(static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(r));
+                cells.set_cursor_position(static_cast<std::uint8_t>(c),
+                                          static_cast<std::uint8_t>(r));
                 cells.write_cell(cells.read_cell().ch, smudge);
             }
         }
@@ -90,7 +90,8 @@ protected:
     [[nodiscard]] std::vector<int> marked() const {
         std::vector<int> items;
         for (int item = 0; item < record::color_item_count; ++item) {
-            if (text_at(mark_column, color_field(item).value_row, 1) == "\x10") items.push_back(item);
+            if (text_at(mark_column, color_field(item).value_row, 1) == "\x10")
+                items.push_back(item);
         }
         return items;
     }
@@ -102,9 +103,11 @@ TEST_F(ColorScreen, DrawsEveryTextAndEachNameInItsOwnColour) {
         line({{0, "File: A.CNF"}}),
         line({}),
         line({{16, "ZUK 3.2 Configuration Utility Color Selection Menu"}}),
-        line({}), line({}),
+        line({}),
+        line({}),
         line({{7, "CGA Color :"}, {58, "\x10"}, {60, "White  "}}),
-        line({}), line({}),
+        line({}),
+        line({}),
         line({{7, "EGA/VGA Color :"}}),
         line({}),
         line({{12, "Text :"}, {60, "Yellow        "}}),
@@ -137,7 +140,11 @@ TEST_F(ColorScreen, DrawsEveryTextAndEachNameInItsOwnColour) {
 }
 
 TEST_F(ColorScreen, TheBackgroundIsShownThroughRegister0AndLightGreyTurnsTheTextsBlue) {
-    struct Case { int background; std::uint8_t palette; std::uint8_t fixed; };
+    struct Case {
+        int background;
+        std::uint8_t palette;
+        std::uint8_t fixed;
+    };
     const Case cases[] = {{7, 7, 1}, {0, 0, 7}, {6, 20, 7}, {8, 56, 7}, {15, 63, 7}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.background);
@@ -152,10 +159,16 @@ TEST_F(ColorScreen, TheBackgroundIsShownThroughRegister0AndLightGreyTurnsTheText
 
 TEST_F(ColorScreen, BackgroundStepsRepaintTheFixedTextsOnlyOntoOrOffLightGrey) {
     constexpr std::uint8_t untouched = 0;
-    struct Case { int from; key_code key; int to; std::uint8_t palette; std::uint8_t fixed; };
+    struct Case {
+        int from;
+        key_code key;
+        int to;
+        std::uint8_t palette;
+        std::uint8_t fixed;
+    };
     const Case cases[] = {
-        {6, '+', 7, 7, 1},          {7, '+', 8, 56, 7},          {8, '-', 7, 7, 1},
-        {7, '-', 6, 20, 7},         {0, '+', 1, 1, untouched},   {15, '+', 0, 0, untouched},
+        {6, '+', 7, 7, 1},           {7, '+', 8, 56, 7},        {8, '-', 7, 7, 1},
+        {7, '-', 6, 20, 7},          {0, '+', 1, 1, untouched}, {15, '+', 0, 0, untouched},
         {0, '-', 15, 63, untouched},
     };
     for (const Case& c : cases) {
@@ -175,14 +188,22 @@ TEST_F(ColorScreen, BackgroundStepsRepaintTheFixedTextsOnlyOntoOrOffLightGrey) {
         EXPECT_EQ(watched_session.config_image.word(general::background_color), c.to);
         EXPECT_EQ(video().palette_register(0), c.palette);
         EXPECT_TRUE(fixed_texts_in(c.fixed == untouched ? smudge : c.fixed));
-        EXPECT_EQ(text_at(value_column, 24, 14), record::background_color_names[static_cast<std::size_t>(c.to)]);
+        EXPECT_EQ(text_at(value_column, 24, 14),
+                  record::background_color_names[static_cast<std::size_t>(c.to)]);
         EXPECT_EQ(attr_at(value_column, 24), 7);
         EXPECT_TRUE(marked().empty());
     }
 }
 
 TEST_F(ColorScreen, ForegroundStepsWriteTheNameInItsColour) {
-    struct Case { int item; int from; key_code key; int to; std::string_view name; std::uint8_t attr; };
+    struct Case {
+        int item;
+        int from;
+        key_code key;
+        int to;
+        std::string_view name;
+        std::uint8_t attr;
+    };
     const Case cases[] = {
         {1, 0, '-', 14, "Bright White  ", 15}, {0, 6, '+', 0, "Blue   ", 1},
         {0, 0, '-', 6, "White  ", 7},          {7, 14, ' ', 0, "Blue          ", 1},
@@ -202,7 +223,10 @@ TEST_F(ColorScreen, ForegroundStepsWriteTheNameInItsColour) {
 }
 
 TEST_F(ColorScreen, TheFocusMarkMovesWrapsAndIsBlankedBehind) {
-    struct Case { std::vector<key_code> keys; int item; };
+    struct Case {
+        std::vector<key_code> keys;
+        int item;
+    };
     const Case cases[] = {
         {{}, 0},
         {{KEY_UP}, 8},
@@ -227,9 +251,9 @@ TEST_F(ColorScreen, KeysOtherThanStepsAndMovesAreIgnored) {
     run_until_keys_run_out();
     const auto untouched = video().cells();
     const record::ConfigImage record = session.config_image;
-    const key_code ignored[] = {KEY_F10, KEY_TAB, KEY_LEFT, KEY_RIGHT, KEY_PGUP,
-                                KEY_PGDN, KEY_F1, KEY_F2, KEY_ALT_F1, KEY_ALT_F2,
-                                KEY_ALT_F3, KEY_ALT_F4, 'a', '7'};
+    const key_code ignored[] = {KEY_F10,    KEY_TAB,    KEY_LEFT, KEY_RIGHT,  KEY_PGUP,
+                                KEY_PGDN,   KEY_F1,     KEY_F2,   KEY_ALT_F1, KEY_ALT_F2,
+                                KEY_ALT_F3, KEY_ALT_F4, 'a',      '7'};
     for (const key_code key : ignored) {
         SCOPED_TRACE(key);
         keys({key});

@@ -50,10 +50,13 @@ TEST_F(DamagedValues, TheGeneralScreenShowsPlaceholdersAndABoundedDirectory) {
     run_general_screen(session);
 
     EXPECT_EQ(text_at(10, 6, 65), std::string(64, 'x') + " ");
-    struct Shown { int row; std::string_view text; };
+    struct Shown {
+        int row;
+        std::string_view text;
+    };
     const Shown shown[] = {
-        {8, "??????? "}, {10, "?? "}, {12, "No "}, {14, "? "},
-        {16, "????????????????? "}, {18, "LPT1"}, {22, "??? "}, {24, "????????"},
+        {8, "??????? "}, {10, "?? "},  {12, "No "},      {14, "? "}, {16, "????????????????? "},
+        {18, "LPT1"},    {22, "??? "}, {24, "????????"},
     };
     for (const Shown& s : shown) {
         EXPECT_EQ(text_at(60, s.row, static_cast<int>(s.text.size())), s.text) << "row " << s.row;
@@ -94,8 +97,14 @@ TEST_F(DamagedValues, ValuesTheUserDoesNotStepStayAsLoaded) {
 }
 
 TEST_F(DamagedValues, AStepFromAPlaceholderGoesToTheFirstOrLastChoice) {
-    struct Case { int downs; record::WordField field; std::int16_t damaged; key_code key;
-                  std::int16_t stepped; std::string_view shown; };
+    struct Case {
+        int downs;
+        record::WordField field;
+        std::int16_t damaged;
+        key_code key;
+        std::int16_t stepped;
+        std::string_view shown;
+    };
     const Case cases[] = {
         {1, general::screen_columns, 3, '+', 0, "80 + 40"},
         {2, general::startup_columns, -1, '-', 1, "40"},
@@ -145,8 +154,15 @@ TEST_F(DamagedValues, AStepFromAPlaceholderLeavesNothingOfIt) {
 }
 
 TEST_F(DamagedValues, AColourStepFromAPlaceholderShowsAndPreviewsTheNewValue) {
-    struct Case { int item; std::int16_t damaged; key_code key; int stepped;
-                  std::string_view shown; std::uint8_t attr; std::uint8_t palette; };
+    struct Case {
+        int item;
+        std::int16_t damaged;
+        key_code key;
+        int stepped;
+        std::string_view shown;
+        std::uint8_t attr;
+        std::uint8_t palette;
+    };
     const Case cases[] = {
         {0, -1, '+', 0, "Blue   ", 1, 0},
         {1, 15, '-', 14, "Bright White  ", 15, 0},
@@ -169,7 +185,11 @@ TEST_F(DamagedValues, AColourStepFromAPlaceholderShowsAndPreviewsTheNewValue) {
 }
 
 TEST_F(DamagedValues, AnUnterminatedDirectoryIsNeverWrittenPastItsField) {
-    struct Case { std::int16_t insert_mode; std::vector<key_code> keys; std::string text; };
+    struct Case {
+        std::int16_t insert_mode;
+        std::vector<key_code> keys;
+        std::string text;
+    };
     const Case cases[] = {
         {0, {KEY_END, 'y', KEY_ESC}, std::string(63, 'x') + "y"},
         {1, {'y', KEY_ESC}, "y" + std::string(63, 'x')},

@@ -110,7 +110,10 @@ TEST_F(GeneralScreen, TheFirstItemIsHighlightedAcrossItsWholeField) {
 }
 
 TEST_F(GeneralScreen, FocusMovesAndWrapsAround) {
-    struct Case { std::vector<key_code> keys; int focus; };
+    struct Case {
+        std::vector<key_code> keys;
+        int focus;
+    };
     const Case cases[] = {
         {{KEY_UP}, 9},
         {{KEY_DOWN, KEY_DOWN}, 2},
@@ -130,8 +133,8 @@ TEST_F(GeneralScreen, FocusMovesAndWrapsAround) {
 }
 
 TEST_F(GeneralScreen, KeysThatEndASelectionButMoveNothingKeepTheFocus) {
-    const key_code kept[] = {KEY_TAB, KEY_LEFT, KEY_RIGHT, KEY_PGUP, KEY_PGDN,
-                             KEY_F1, KEY_F2, KEY_ALT_F1, KEY_ALT_F2, KEY_ALT_F3};
+    const key_code kept[] = {KEY_TAB, KEY_LEFT, KEY_RIGHT,  KEY_PGUP,   KEY_PGDN,
+                             KEY_F1,  KEY_F2,   KEY_ALT_F1, KEY_ALT_F2, KEY_ALT_F3};
     for (const key_code key : kept) {
         SCOPED_TRACE(key);
         keys({KEY_DOWN, key});
@@ -196,10 +199,14 @@ TEST_F(GeneralScreen, EscRightAfterAStepStoresItAndLeavesNoHighlight) {
 }
 
 TEST_F(GeneralScreen, ListItemsStoreWordsAndBytesWhereTheyBelong) {
-    struct Case { int downs; std::size_t offset; std::uint8_t stored; };
+    struct Case {
+        int downs;
+        std::size_t offset;
+        std::uint8_t stored;
+    };
     // One '-' step on each item from the defaults.
     const Case cases[] = {
-        {1, 91, 2},  {2, 93, 1},  {3, 95, 0},  {4, 97, 3}, {5, 99, 10},
+        {1, 91, 2},  {2, 93, 1},  {3, 95, 0},  {4, 97, 3},  {5, 99, 10},
         {6, 101, 2}, {7, 103, 1}, {8, 123, 0}, {9, 124, 1},
     };
     for (const Case& c : cases) {
@@ -216,12 +223,13 @@ TEST_F(GeneralScreen, ListItemsStoreWordsAndBytesWhereTheyBelong) {
 
 TEST_F(GeneralScreen, BackFromTheColourScreenRedrawsOnBlackWithTheSameItemHighlighted) {
     session.config_image.set_word(general::printer_index, 9);
-    keys({KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_F10,
-          KEY_END, '+', KEY_ESC});
+    keys({KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_F10, KEY_END, '+', KEY_ESC});
     run_until_keys_run_out();
     EXPECT_EQ(session.config_image.word(general::background_color), 1);
     EXPECT_EQ(video().palette_register(0), 0);
-    EXPECT_EQ(row(2), line({{5, "Use +, -, and Arrow Keys to select options. ESC to return to Main Menu."}}));
+    EXPECT_EQ(
+        row(2),
+        line({{5, "Use +, -, and Arrow Keys to select options. ESC to return to Main Menu."}}));
     EXPECT_EQ(row(24), line({{7, "Printer Paper Size :"}, {60, "American"}}));
     EXPECT_EQ(text_at(60, 16, 17), "Jlaser           ");
     EXPECT_EQ(focus(), 5);

@@ -24,8 +24,8 @@ protected:
     Selection select(choice_list choices, int value, std::string_view drawn) {
         set_cursor(screen, value_column, value_row);
         put_text(screen, drawn);
-        return select_from_list(screen, choices, value,
-                                static_cast<int>(choices.size()) - 1, value_column, value_row);
+        return select_from_list(screen, choices, value, static_cast<int>(choices.size()) - 1,
+                                value_column, value_row);
     }
     Selection select(choice_list choices, int value) {
         return select(choices, value, choices[static_cast<std::size_t>(value)]);
@@ -33,7 +33,12 @@ protected:
 };
 
 TEST_F(ListSelector, StepsWrapAtBothEnds) {
-    struct Case { int value; key_code key; int index; std::string_view shown; };
+    struct Case {
+        int value;
+        key_code key;
+        int index;
+        std::string_view shown;
+    };
     const Case cases[] = {
         {0, '+', 1, "LPT2"}, {0, ' ', 1, "LPT2"}, {2, '+', 0, "LPT1"},
         {2, ' ', 0, "LPT1"}, {0, '-', 2, "LPT3"}, {2, '-', 1, "LPT2"},
@@ -70,10 +75,9 @@ TEST_F(ListSelector, WaitsOnTheValuesFirstCell) {
 }
 
 TEST_F(ListSelector, EveryEndingKeyAtOnceReturnsTheValueAndRewritesNothing) {
-    const key_code ending[] = {KEY_TAB, KEY_LEFT, KEY_RIGHT, KEY_HOME, KEY_END,
-                               KEY_UP, KEY_DOWN, KEY_PGUP, KEY_PGDN, KEY_F1,
-                               KEY_F2, KEY_ALT_F1, KEY_ALT_F2, KEY_ALT_F3,
-                               KEY_ENTER, KEY_ESC, KEY_F10};
+    const key_code ending[] = {KEY_TAB,    KEY_LEFT,   KEY_RIGHT, KEY_HOME, KEY_END, KEY_UP,
+                               KEY_DOWN,   KEY_PGUP,   KEY_PGDN,  KEY_F1,   KEY_F2,  KEY_ALT_F1,
+                               KEY_ALT_F2, KEY_ALT_F3, KEY_ENTER, KEY_ESC,  KEY_F10};
     for (const key_code key : ending) {
         SCOPED_TRACE(key);
         keys({key});
@@ -87,8 +91,8 @@ TEST_F(ListSelector, EveryEndingKeyAtOnceReturnsTheValueAndRewritesNothing) {
 TEST_F(ListSelector, OtherKeysAreIgnoredAndChangeNothingOnTheScreen) {
     constexpr key_code f3 = 174;
     constexpr key_code f9 = 180;
-    std::vector<key_code> ignored = {'a', 'Z', '0', '9', '=', KEY_BACKSPACE,
-                                     KEY_DEL, KEY_INS, KEY_ALT_F4, KEY_CTRL_LEFT};
+    std::vector<key_code> ignored = {'a',           'Z',     '0',     '9',        '=',
+                                     KEY_BACKSPACE, KEY_DEL, KEY_INS, KEY_ALT_F4, KEY_CTRL_LEFT};
     for (key_code f = f3; f <= f9; ++f) ignored.push_back(f);
     for (const key_code key : ignored) {
         SCOPED_TRACE(key);
@@ -113,8 +117,12 @@ TEST_F(ListSelector, NewTextsKeepTheHighlightAndTheBeepListsFourthCell) {
 }
 
 TEST(StepIndex, AValueOutsideTheListStepsToItsFirstOrLastChoice) {
-    struct Case { int index; key_code key; int stepped; };
-    const Case cases[] = {{3, '+', 0}, {3, ' ', 0}, {3, '-', 2},
+    struct Case {
+        int index;
+        key_code key;
+        int stepped;
+    };
+    const Case cases[] = {{3, '+', 0},  {3, ' ', 0},  {3, '-', 2},
                           {-1, '+', 0}, {-1, '-', 2}, {200, '-', 2}};
     for (const Case& c : cases) {
         EXPECT_EQ(step_index(c.index, 2, c.key), c.stepped) << c.index << " " << c.key;

@@ -25,8 +25,7 @@ struct Finished {
 // Runs zukcfg with the words in the test's directory, standard error with
 // standard output in one pipe unless the redirections send them elsewhere;
 // every run here ends before the program would take a terminal.
-Finished run_zukcfg(const std::string& words,
-                    const std::string& redirections = "2>&1 </dev/null") {
+Finished run_zukcfg(const std::string& words, const std::string& redirections = "2>&1 </dev/null") {
     const std::string command = std::string(ZUKCFG_BINARY) + " " + words + " " + redirections;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) return {-1, "cannot start " + command};

@@ -53,7 +53,10 @@ TEST_F(ConfigFile, ALongerFileLoadsAndSavesOnlyTheRecord) {
 }
 
 TEST_F(ConfigFile, FilesThatAreNotSettingsAreRefused) {
-    struct Case { const char* what; std::vector<std::uint8_t> bytes; };
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+    };
     auto short_file = busy_record();
     short_file.pop_back();
     auto no_nul = busy_record();
@@ -87,7 +90,8 @@ TEST_F(ConfigFile, NamesAreFoundWhateverTheirCase) {
     EXPECT_EQ(read_file("Sub/conf.cnf"), busy_record());
     EXPECT_EQ(dir.names(), std::vector<std::string>{"Sub"});
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("Sub"),
-                            std::filesystem::directory_iterator()), 1);
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 TEST_F(ConfigFile, SavingKeepsPermissionBitsAndSymbolicLinks) {

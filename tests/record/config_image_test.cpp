@@ -13,9 +13,8 @@ TEST(ResetConfig, WritesTheDefaultsAtTheirOffsetsAndZeroElsewhere) {
     reset_config(image);
     // File offset -> byte of a new record; every other byte is zero.
     std::map<std::size_t, std::uint8_t> expected = {
-        {95, 1},   {97, 4},   {105, 6},  {107, 5},  {109, 11}, {111, 7},
-        {113, 1},  {115, 6},  {117, 3},  {119, 2},  {121, 0},  {123, 1},
-        {125, 2},  {126, 2},  {127, 2},  {128, 2},  {129, 2},
+        {95, 1},  {97, 4},  {105, 6}, {107, 5}, {109, 11}, {111, 7}, {113, 1}, {115, 6}, {117, 3},
+        {119, 2}, {121, 0}, {123, 1}, {125, 2}, {126, 2},  {127, 2}, {128, 2}, {129, 2},
     };
     for (int a = 0; a < 5; ++a) {
         const std::size_t entry = 132 + 94 * static_cast<std::size_t>(a);
@@ -64,9 +63,10 @@ TEST(ConfigImage, TextViewStopsAtTheTerminatorOrTheLimit) {
 }
 
 TEST(ClampCgaColor, OnlyValuesAboveSixChange) {
-    struct Case { std::int16_t loaded, kept; };
-    for (const Case c : {Case{7, 6}, Case{255, 6}, Case{6, 6}, Case{0, 0},
-                         Case{-1, -1}}) {
+    struct Case {
+        std::int16_t loaded, kept;
+    };
+    for (const Case c : {Case{7, 6}, Case{255, 6}, Case{6, 6}, Case{0, 0}, Case{-1, -1}}) {
         ConfigImage image;
         image.set_word(general::cga_color, c.loaded);
         clamp_cga_color(image);

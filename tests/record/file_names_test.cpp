@@ -10,7 +10,11 @@ namespace zukcfg::record {
 namespace {
 
 TEST(ExtensionRule, AppendsOrUpperCasesAndCompares) {
-    struct Case { const char* name; const char* after; bool ok; };
+    struct Case {
+        const char* name;
+        const char* after;
+        bool ok;
+    };
     const Case cases[] = {
         {"a", "a.cnf", true},
         {"a.cnf", "a.CNF", true},
@@ -53,8 +57,7 @@ TEST(ResolveCase, FindsEachComponentWhateverItsCase) {
     // What does not exist keeps the case it was given in.
     EXPECT_EQ(resolve_case("CFG/NEW.CNF"), "Cfg/NEW.CNF");
     EXPECT_EQ(resolve_case("NONE/A.CNF"), "NONE/A.CNF");
-    EXPECT_EQ(resolve_case((dir.path() / "CFG").string()),
-              (dir.path() / "Cfg").string());
+    EXPECT_EQ(resolve_case((dir.path() / "CFG").string()), (dir.path() / "Cfg").string());
 }
 
 TEST(ResolveCase, PrefersTheExactNameThenTheFirstInByteOrder) {

@@ -114,19 +114,23 @@ TEST_F(Save, InAStickyDirectoryAnotherUserCannotRedirectTheSave) {
     ASSERT_EQ(::chmod("shared", 01777), 0);
     write_file("secret.cnf", default_record());
     ASSERT_EQ(::chmod("secret.cnf", 0600), 0);
-    ASSERT_EQ(in_child([] {
-                  write_file("shared/victim.cnf", default_record());
-                  return 0;
-              }, true),
+    ASSERT_EQ(in_child(
+                  [] {
+                      write_file("shared/victim.cnf", default_record());
+                      return 0;
+                  },
+                  true),
               0);
     const LoadedFile loaded = load("shared/victim.cnf");
     const std::string secret = (dir.path() / "secret.cnf").string();
-    ASSERT_EQ(in_child([&] {
-                  return ::unlink("shared/victim.cnf") == 0 &&
-                                 ::symlink(secret.c_str(), "shared/victim.cnf") == 0
-                             ? 0
-                             : 1;
-              }, true),
+    ASSERT_EQ(in_child(
+                  [&] {
+                      return ::unlink("shared/victim.cnf") == 0 &&
+                                     ::symlink(secret.c_str(), "shared/victim.cnf") == 0
+                                 ? 0
+                                 : 1;
+                  },
+                  true),
               0);
     for (const bool overwrite : {false, true}) {
         EXPECT_EQ(save("shared/victim.cnf", &loaded, overwrite).result, SaveResult::failed);
@@ -178,12 +182,14 @@ TEST_F(Save, WhatCannotBeKeptFailsTheSaveWithTheReason) {
         write_file("shared.cnf", default_record());
         ASSERT_EQ(::chown("shared.cnf", 0, nobody), 0);
         ASSERT_EQ(::chmod("shared.cnf", 0660), 0);
-        EXPECT_EQ(in_child([this] {
-                      return reason_of(save("shared.cnf")) ==
-                                     "Owner and group cannot be kept: Operation not permitted"
-                                 ? 0
-                                 : 1;
-                  }, true),
+        EXPECT_EQ(in_child(
+                      [this] {
+                          return reason_of(save("shared.cnf")) ==
+                                         "Owner and group cannot be kept: Operation not permitted"
+                                     ? 0
+                                     : 1;
+                      },
+                      true),
                   0);
         EXPECT_EQ(read_file("shared.cnf"), default_record());
     }
@@ -203,7 +209,10 @@ TEST_F(Save, WhatCannotBeKeptFailsTheSaveWithTheReason) {
 }
 
 TEST_F(Save, TheTemporaryFileIsBornNoWiderThan0600OrTheTargetsMode) {
-    struct Case { mode_t target; mode_t created; };
+    struct Case {
+        mode_t target;
+        mode_t created;
+    };
     for (const Case c : {Case{0644, 0600}, Case{0660, 0600}, Case{0400, 0400}, Case{0200, 0200}}) {
         write_file("a.cnf", default_record());
         ASSERT_EQ(::chmod("a.cnf", c.target), 0);
@@ -294,16 +303,21 @@ TEST_F(Save, APathAsLongAsTheSystemTakesLoadsAndSaves) {
 }
 
 TEST_F(Save, AFileChangedOnDiskSinceTheLoadIsReplacedOnlyWhenAsked) {
-    struct Case { const char* what; std::function<void()> change; };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
     const timespec long_ago[2] = {{1, 0}, {1, 0}};
     const Case cases[] = {
         {"rewritten", [] { write_file("a.cnf", busy_record()); }},
-        {"replaced by a rename", [] {
+        {"replaced by a rename",
+         [] {
              write_file("other", default_record());
              fs::rename("other", "a.cnf");
          }},
         {"touched", [&] { ::utimensat(AT_FDCWD, "a.cnf", long_ago, 0); }},
-        {"grown", [] {
+        {"grown",
+         [] {
              auto bytes = default_record();
              bytes.push_back(0);
              write_file("a.cnf", bytes);

@@ -6,7 +6,10 @@ namespace zukcfg::record {
 namespace {
 
 TEST(VisibleName, ControlBytesAndBrokenUtf8AreEscapedTheRestStays) {
-    struct Case { std::string name; std::string shown; };
+    struct Case {
+        std::string name;
+        std::string shown;
+    };
     const Case cases[] = {
         {"plain a.cnf", "plain a.cnf"},
         {"x\x1b]0;pwned\x07", "x\\e]0;pwned\\a"},
@@ -14,10 +17,12 @@ TEST(VisibleName, ControlBytesAndBrokenUtf8AreEscapedTheRestStays) {
         {std::string("a\0b", 3), "a\\x00b"},
         {"\x7f\x01", "\\x7f\\x01"},
         {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80"},
-        {"\xc2\x9b" "31m", "\\xc2\\x9b31m"},  // the C1 control CSI, as UTF-8
-        {"\x9b\xff\xc3", "\\x9b\\xff\\xc3"},    // no UTF-8 at all, or cut short
-        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},    // a surrogate
-        {"..\\cfg\\a.cnf", "..\\cfg\\a.cnf"},   // a backslash is a character of names
+        {"\xc2\x9b"
+         "31m",
+         "\\xc2\\x9b31m"},                     // the C1 control CSI, as UTF-8
+        {"\x9b\xff\xc3", "\\x9b\\xff\\xc3"},   // no UTF-8 at all, or cut short
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},   // a surrogate
+        {"..\\cfg\\a.cnf", "..\\cfg\\a.cnf"},  // a backslash is a character of names
     };
     for (const Case& c : cases) EXPECT_EQ(visible_name(c.name), c.shown) << c.shown;
 }

@@ -59,9 +59,9 @@ protected:
     console::ScriptedConsole keys;
     // Each screen as it stands when it first waits for a key.
     std::map<ShownScreen, console::TextMode> first_drawn;
-    WatchedConsole console{keys, [this](int) {
-        first_drawn.try_emplace(shown_screen(keys.text_mode()), keys.text_mode());
-    }};
+    WatchedConsole console{
+        keys,
+        [this](int) { first_drawn.try_emplace(shown_screen(keys.text_mode()), keys.text_mode()); }};
     WatchedHost host{console};
     record::FileOps ops;
     std::ostringstream out;
@@ -75,8 +75,8 @@ TEST_P(DamagedRecords, ShowPlaceholdersAndSaveBackWhatWasLoaded) {
     ASSERT_EQ(shell::run(args, host, ops, out), shell::exit_success) << out.str();
     EXPECT_EQ(keys.keys_left(), 0u);
 
-    for (const ShownScreen screen : {ShownScreen::general, ShownScreen::color,
-                                     ShownScreen::font_table}) {
+    for (const ShownScreen screen :
+         {ShownScreen::general, ShownScreen::color, ShownScreen::font_table}) {
         EXPECT_TRUE(first_drawn.contains(screen)) << static_cast<int>(screen);
     }
     for (const ShownText& shown : record.shown) {

@@ -62,8 +62,7 @@ private:
 // must survive every edit.
 class GuardedBuffer {
 public:
-    GuardedBuffer(std::string_view bytes, int width)
-        : size_(static_cast<std::size_t>(width) + 1) {
+    GuardedBuffer(std::string_view bytes, int width) : size_(static_cast<std::size_t>(width) + 1) {
         backing_.fill(guard);
         std::fill_n(span().begin(), size_, '\0');
         std::copy_n(bytes.begin(), std::min(bytes.size(), size_), span().begin());
@@ -123,8 +122,8 @@ protected:
         set_cursor(editor, field_column, field_row);
         put_text(editor, buffer.bytes().substr(0, static_cast<std::size_t>(width)));
         for (const key_code code : codes) console.push(testing::keystroke_for(code));
-        const key_code key = edit_field(editor, buffer.span(), field_column, field_row,
-                                        width, rule);
+        const key_code key =
+            edit_field(editor, buffer.span(), field_column, field_row, width, rule);
         EXPECT_TRUE(buffer.guards_intact());
         EXPECT_EQ(console.keys_left(), 0U) << "the edit ended before its last key";
         EXPECT_EQ(video().cursor_row(), field_row);
@@ -162,6 +161,7 @@ protected:
 };
 
 TEST_F(FieldEditor, CursorKeysMoveAndEndTheEditWhereTheyCannotMove) {
+    // clang-format off
     check({
         {"empty: Home", "", 8, overwrite, {KEY_HOME}, "", 0, KEY_HOME},
         {"empty: Left", "", 8, overwrite, {KEY_LEFT}, "", 0, KEY_LEFT},
@@ -193,9 +193,11 @@ TEST_F(FieldEditor, CursorKeysMoveAndEndTheEditWhereTheyCannotMove) {
          {KEY_RIGHT, KEY_RIGHT, KEY_RIGHT, KEY_END}, "", 3, KEY_END, "   ....."},
         {"width 1: Right ends", "n", 1, overwrite, {KEY_RIGHT}, "n", 0, KEY_RIGHT},
     });
+    // clang-format on
 }
 
 TEST_F(FieldEditor, WordScans) {
+    // clang-format off
     check({
         {"Ctrl-Right to the next word", "abc def", 8, overwrite, {KEY_CTRL_RIGHT, KEY_ENTER},
          "abc def", 4, KEY_ENTER},
@@ -214,6 +216,7 @@ TEST_F(FieldEditor, WordScans) {
         {"Ctrl-Left at 0 ends", "abc def", 8, overwrite, {KEY_CTRL_LEFT}, "abc def", 0,
          KEY_CTRL_LEFT},
     });
+    // clang-format on
 }
 
 TEST_F(FieldEditor, CtrlRightEndsTheEditOnReachingTheEnd) {
@@ -225,6 +228,7 @@ TEST_F(FieldEditor, CtrlRightEndsTheEditOnReachingTheEnd) {
 }
 
 TEST_F(FieldEditor, TypingStoresInInsertAndOverwriteMode) {
+    // clang-format off
     check({
         {"insert into a full field drops its last character", "ABCDEFGH", 8, insert,
          {KEY_RIGHT, KEY_RIGHT, 'x', KEY_ENTER}, "ABxCDEFG", 3, KEY_ENTER, "ABxCDEFG."},
@@ -245,9 +249,11 @@ TEST_F(FieldEditor, TypingStoresInInsertAndOverwriteMode) {
         {"typed trailing blanks go, the screen keeps them", "", 8, overwrite,
          {'a', 'b', ' ', ' ', KEY_ENTER}, "ab", 4, KEY_ENTER, "ab  ...."},
     });
+    // clang-format on
 }
 
 TEST_F(FieldEditor, BackspaceAndDelRewriteTheRestAndBlankTheFreedCell) {
+    // clang-format off
     check({
         {"Backspace at 3", "abcd", 8, overwrite,
          {KEY_RIGHT, KEY_RIGHT, KEY_RIGHT, KEY_BACKSPACE, KEY_ENTER}, "abd", 2, KEY_ENTER,
@@ -265,6 +271,7 @@ TEST_F(FieldEditor, BackspaceAndDelRewriteTheRestAndBlankTheFreedCell) {
         {"Del of the blank before a trailing one", "ab  ", 8, overwrite,
          {KEY_RIGHT, KEY_RIGHT, KEY_DEL, KEY_ENTER}, "ab", 2, KEY_ENTER, "ab  ....."},
     });
+    // clang-format on
 }
 
 TEST_F(FieldEditor, RulesRefuseTheirCharactersSilently) {
@@ -295,9 +302,16 @@ TEST_F(FieldEditor, RulesRefuseTheirCharactersSilently) {
 }
 
 TEST_F(FieldEditor, KeysWithoutAnActionChangeNothing) {
-    const key_code ignored[] = {174 /* F3 */, 128 /* Shift-Tab */, 1 /* Ctrl-A */,
-                                10 /* Ctrl-Enter */, 13 /* Ctrl-M */, 8 /* Ctrl-H */,
-                                27 /* Ctrl-[ */, 9 /* Ctrl-I */, 130, 254};
+    const key_code ignored[] = {174 /* F3 */,
+                                128 /* Shift-Tab */,
+                                1 /* Ctrl-A */,
+                                10 /* Ctrl-Enter */,
+                                13 /* Ctrl-M */,
+                                8 /* Ctrl-H */,
+                                27 /* Ctrl-[ */,
+                                9 /* Ctrl-I */,
+                                130,
+                                254};
     for (const key_code key : ignored) {
         for (const std::int16_t mode : {std::int16_t{0}, std::int16_t{1}}) {
             editor.editor_insert_mode = mode;
@@ -311,8 +325,8 @@ TEST_F(FieldEditor, KeysWithoutAnActionChangeNothing) {
 }
 
 TEST_F(FieldEditor, EndingKeysAreReturnedWithTheCursorWhereItStood) {
-    const key_code ending[] = {KEY_ENTER, KEY_ESC,  KEY_TAB,    KEY_UP,     KEY_DOWN,
-                               KEY_PGUP,  KEY_PGDN, KEY_F1,     KEY_F2,     KEY_F10,
+    const key_code ending[] = {KEY_ENTER,  KEY_ESC,    KEY_TAB,    KEY_UP,    KEY_DOWN,
+                               KEY_PGUP,   KEY_PGDN,   KEY_F1,     KEY_F2,    KEY_F10,
                                KEY_ALT_F1, KEY_ALT_F2, KEY_ALT_F3, KEY_ALT_F4};
     for (const key_code key : ending) {
         const Outcome outcome = edit("ab  ", 8, {KEY_RIGHT, key});
@@ -344,9 +358,8 @@ TEST_F(FieldEditor, InsKeepsItsModeAcrossEditsAndTheCursorShowsIt) {
     Outcome outcome = edit("abc", 8, {KEY_RIGHT, KEY_INS, 'x', KEY_ENTER});
     EXPECT_EQ(outcome.text, "axbc");
     EXPECT_EQ(editor.editor_insert_mode, 1);
-    EXPECT_EQ(reads.shapes,
-              (std::vector<console::CursorShape>{saved_shape, saved_shape, insert_shape,
-                                                 insert_shape}));
+    EXPECT_EQ(reads.shapes, (std::vector<console::CursorShape>{saved_shape, saved_shape,
+                                                               insert_shape, insert_shape}));
 
     // The next edit starts in insert mode, with the block, and Ins goes
     // back to overwrite with the saved shape.
@@ -354,9 +367,8 @@ TEST_F(FieldEditor, InsKeepsItsModeAcrossEditsAndTheCursorShowsIt) {
     outcome = edit("abc", 8, {'x', KEY_INS, 'y', KEY_ENTER});
     EXPECT_EQ(outcome.text, "xybc");
     EXPECT_EQ(editor.editor_insert_mode, 0);
-    EXPECT_EQ(reads.shapes,
-              (std::vector<console::CursorShape>{insert_shape, insert_shape, saved_shape,
-                                                 saved_shape}));
+    EXPECT_EQ(reads.shapes, (std::vector<console::CursorShape>{insert_shape, insert_shape,
+                                                               saved_shape, saved_shape}));
 }
 
 TEST_F(FieldEditor, TheCursorIsOnTheFieldAtEveryKeyRead) {
@@ -376,8 +388,9 @@ struct DamagedCase {
 };
 
 TEST_F(FieldEditor, ADamagedTextMovedThroughComesBackUnchanged) {
-    const std::vector<key_code> through_a_long_text = {
-        KEY_RIGHT, KEY_RIGHT, KEY_END, KEY_LEFT, KEY_CTRL_LEFT, KEY_INS, KEY_RIGHT, KEY_INS, KEY_UP};
+    const std::vector<key_code> through_a_long_text = {KEY_RIGHT, KEY_RIGHT,     KEY_END,
+                                                       KEY_LEFT,  KEY_CTRL_LEFT, KEY_INS,
+                                                       KEY_RIGHT, KEY_INS,       KEY_UP};
     const std::vector<key_code> through_a_short_text = {KEY_RIGHT, KEY_RIGHT, KEY_LEFT,
                                                         KEY_CTRL_LEFT, KEY_CTRL_RIGHT};
     struct Case {
@@ -387,7 +400,7 @@ TEST_F(FieldEditor, ADamagedTextMovedThroughComesBackUnchanged) {
     const Case cases[] = {
         {"abcdefghi"sv, through_a_long_text},  // no terminator
         {"abcd  ghi"sv, through_a_long_text},
-        {"abcdefg i"sv, through_a_long_text},  // the field's part ends in a blank
+        {"abcdefg i"sv, through_a_long_text},    // the field's part ends in a blank
         {"ab\0defghi"sv, through_a_short_text},  // stray bytes behind the terminator
         {"ab\0\0\0\0\0 i"sv, through_a_short_text},
     };
@@ -405,6 +418,7 @@ TEST_F(FieldEditor, ADamagedTextEndingInBlanksLosesThemAndNothingElse) {
 }
 
 TEST_F(FieldEditor, EditingADamagedTextKeepsItTerminatedWithinTheField) {
+    // clang-format off
     const DamagedCase cases[] = {
         {"overwrite in a long text", "abcdefghi"sv, 8, overwrite, {'z', KEY_ENTER}, "zbcdefgh"},
         {"overwrite at the last cell", "abcdefghi"sv, 8, overwrite, {KEY_END, 'z', KEY_ENTER},
@@ -421,6 +435,7 @@ TEST_F(FieldEditor, EditingADamagedTextKeepsItTerminatedWithinTheField) {
          {KEY_END, 'c', KEY_ENTER}, "abc"},
         {"Del before stray bytes", "ab\0defghi"sv, 8, overwrite, {KEY_DEL, KEY_ENTER}, "b"},
     };
+    // clang-format on
     for (const DamagedCase& c : cases) {
         editor.editor_insert_mode = c.insert_mode ? 1 : 0;
         GuardedBuffer buffer(c.bytes, c.width);

@@ -34,9 +34,12 @@ TEST_F(Video, WriteCharKeepsTheAttributeWriteCellReplacesIt) {
 }
 
 TEST_F(Video, MonochromeAdapterWritesAttribute7) {
-    struct Case { display_type_t type; std::uint8_t written; };
-    for (const Case c : {Case{DISPLAY_MDA, 0x07}, Case{DISPLAY_EGA_MONO, 0x70},
-                         Case{DISPLAY_VGA_COLOR, 0x70}}) {
+    struct Case {
+        display_type_t type;
+        std::uint8_t written;
+    };
+    for (const Case c :
+         {Case{DISPLAY_MDA, 0x07}, Case{DISPLAY_EGA_MONO, 0x70}, Case{DISPLAY_VGA_COLOR, 0x70}}) {
         screen.display_type = c.type;
         set_cursor(screen, 0, 0);
         write_cell(screen, 'x', 0x70);

@@ -13,7 +13,6 @@
 #include <sstream>
 
 #include "console/scripted.h"
-#include "console/signal_relay.h"
 #include "record/config_file.h"
 #include "shell/run.h"
 #include "support/records.h"
@@ -22,6 +21,7 @@
 #include "support/scripted_files.h"
 #include "support/scripted_host.h"
 #include "support/temp_dir.h"
+#include "terminal/signal_relay.h"
 
 namespace zukcfg::shell {
 namespace {
@@ -106,17 +106,16 @@ TEST_F(FaultInjection, EveryCallOfASaveFailingOnItsOwnLosesNothing) {
         files.fail_call = call;
         const bool saved = static_cast<bool>(save_config_file(image, "SUB/NEW.CNF", files));
         note_failed(files, call);
-        EXPECT_EQ(names_in("Sub"), saved ? std::vector<std::string>{"NEW.CNF"}
-                                         : std::vector<std::string>{})
+        EXPECT_EQ(names_in("Sub"),
+                  saved ? std::vector<std::string>{"NEW.CNF"} : std::vector<std::string>{})
             << "call " << call;
         if (call > files.calls) break;
         fs::remove("Sub/NEW.CNF");
     }
-    std::set<std::string> expected = {"open",       "openat",     "read",      "write",
-                                      "fsync",      "close",      "fstat",     "fstatat",
-                                      "readlinkat", "faccessat",  "fchmod",    "flistxattr",
-                                      "fgetxattr",  "fsetxattr",  "renameat",  "opendir",
-                                      "readdir",    "closedir"};
+    std::set<std::string> expected = {
+        "open",      "openat",    "read",       "write",     "fsync",   "close",
+        "fstat",     "fstatat",   "readlinkat", "faccessat", "fchmod",  "flistxattr",
+        "fgetxattr", "fsetxattr", "renameat",   "opendir",   "readdir", "closedir"};
     if (::geteuid() == 0) expected.insert("fchown");
     for (const std::string& kind : expected) EXPECT_TRUE(failed_kinds.contains(kind)) << kind;
 }
@@ -144,7 +143,11 @@ TEST_F(FaultInjection, EveryCallOfALoadFailingOnItsOwnLeavesTheRecord) {
 }
 
 TEST_F(FaultInjection, AFailedSaveShowsTheSystemsReasonAndKeepsTheEdits) {
-    struct Case { const char* kind; int error; const char* shown; };
+    struct Case {
+        const char* kind;
+        int error;
+        const char* shown;
+    };
     const Case cases[] = {
         {"write", ENOSPC, "Disk Error! No space left on device"},
         {"fsync", EIO, "Disk Error! Input/output error"},
@@ -188,7 +191,10 @@ TEST_F(FaultInjection, ARetryAfterAFailedSaveWritesTheRecord) {
 }
 
 TEST_F(FaultInjection, FailedLoadStepsEndTheRunWithTheirMessage) {
-    struct Case { const char* kind; const char* message; };
+    struct Case {
+        const char* kind;
+        const char* message;
+    };
     const Case cases[] = {
         {"openat", "Input File: a.cnf Not Found!\n"},
         {"read", "Input File: a.cnf Is Not a Valid Configuration File!\n"},
@@ -238,7 +244,7 @@ TEST_F(FaultInjection, ASignalDuringASaveRemovesTheFileThenTheTerminalIsGivenBac
     ASSERT_GE(child, 0);
     if (child == 0) {
         std::string why;
-        const auto relay = console::SignalRelay::install(restored[1], restored[1], termios{}, why);
+        const auto relay = terminal::SignalRelay::install(restored[1], restored[1], termios{}, why);
         if (!relay) ::_exit(2);
         relay->set_restore_bytes("given back");
         ScriptedFiles files;

@@ -144,8 +144,8 @@ TEST_F(FilePrompts, AnyOtherAnswerBlanksRow9AndAsksAgainWithEmptyFields) {
         std::string_view answer;
         key_code ending;
     };
-    const Case cases[] = {{"", KEY_ENTER}, {"x", KEY_ENTER}, {"n", KEY_ENTER},
-                          {" ", KEY_ENTER}, {"", KEY_ESC}, {"yes", KEY_ESC}};
+    const Case cases[] = {{"", KEY_ENTER},  {"x", KEY_ENTER}, {"n", KEY_ENTER},
+                          {" ", KEY_ENTER}, {"", KEY_ESC},    {"yes", KEY_ESC}};
     for (const Case& c : cases) {
         keys_then("new", KEY_ENTER);
         keys_then(c.answer, c.ending);

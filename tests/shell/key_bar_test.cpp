@@ -69,19 +69,23 @@ TEST_F(KeyBar, NamesTheKeysOfEveryScreenAndFieldWithTheFocus) {
     const std::vector<Step> steps = {
         {'1', menu},
         {KEY_DOWN, "Up/Down/Enter item  Ins insert  Del/BkSp delete  F10 colours  Esc menu"},
-        {KEY_F10, "Up/Down/Enter item  Home/End first/last  +/-/Space value  F10 colours  "
-                  "Esc menu"},
-        {KEY_ESC, "Up/Down/Enter item  Home/End first/last  +/-/Space colour  "
-                  "Esc General screen"},
-        {KEY_ESC, "Up/Down/Enter item  Home/End first/last  +/-/Space value  F10 colours  "
-                  "Esc menu"},
+        {KEY_F10,
+         "Up/Down/Enter item  Home/End first/last  +/-/Space value  F10 colours  "
+         "Esc menu"},
+        {KEY_ESC,
+         "Up/Down/Enter item  Home/End first/last  +/-/Space colour  "
+         "Esc General screen"},
+        {KEY_ESC,
+         "Up/Down/Enter item  Home/End first/last  +/-/Space value  F10 colours  "
+         "Esc menu"},
         {'2', menu},
         {KEY_DOWN, table_text_cell},
         {KEY_DOWN, "0-9 number  F1/F2 printer  Alt/Shift-F1 mark  PgUp/PgDn top/end  Esc menu"},
         {KEY_DOWN, "0-9 number  F1/F2 printer  Alt/Shift-F1 mark  PgUp/PgDn top/end  Esc menu"},
         {KEY_ALT_F1, table_list_cell},
-        {KEY_SHIFT_F2, "+/- value  F1/F2 printer  Alt/Shift-F2 unmark  Alt/Shift-F3 exchange  "
-                       "Esc menu"},
+        {KEY_SHIFT_F2,
+         "+/- value  F1/F2 printer  Alt/Shift-F2 unmark  Alt/Shift-F3 exchange  "
+         "Esc menu"},
         {KEY_PGDN, table_list_cell},
         {KEY_SHIFT_F1, table_text_cell},
         {KEY_DOWN, "F1/F2 printer  Alt/Shift-F2 unmark  Alt/Shift-F3 exchange columns  Esc menu"},

@@ -38,8 +38,11 @@ TEST_F(MainMenu, ThreeSavesFourDoesNot) {
 }
 
 TEST_F(MainMenu, OtherKeysAreEchoedInTheSelectionCell) {
-    struct Case { key_code key; char shown; };
-    const Case cases[] = {{'a', 'A'}, {'Z', 'Z'}, {'7', '7'}, {KEY_ENTER, ' '},
+    struct Case {
+        key_code key;
+        char shown;
+    };
+    const Case cases[] = {{'a', 'A'},     {'Z', 'Z'},    {'7', '7'},    {KEY_ENTER, ' '},
                           {KEY_ESC, ' '}, {KEY_F1, ' '}, {KEY_UP, ' '}, {'+', ' '}};
     for (const Case& c : cases) {
         keys({c.key});
@@ -57,7 +60,8 @@ TEST_F(MainMenu, ReturningFromAScreenRedrawsTheWholeMenu) {
         // Nothing of the screen left behind: the menu is drawn on a cleared page.
         EXPECT_EQ(row(0), padded("File: A.CNF"));
         EXPECT_EQ(row(2), padded(std::string(20, ' ') + "ZUK 3.2 Configuration Utility Main Menu"));
-        for (int r : {3, 4, 5, 7, 9, 11, 13, 15, 20, 22, 23, 24}) EXPECT_EQ(row(r), padded("")) << r;
+        for (int r : {3, 4, 5, 7, 9, 11, 13, 15, 20, 22, 23, 24})
+            EXPECT_EQ(row(r), padded("")) << r;
     }
 }
 

@@ -24,9 +24,7 @@ using testing::write_file;
 
 class Run : public ::testing::Test {
 protected:
-    int run_with(std::vector<std::string> args) {
-        return run(args, host, ops, out);
-    }
+    int run_with(std::vector<std::string> args) { return run(args, host, ops, out); }
 
     testing::TempDir dir;
     ScriptedHost host;
@@ -34,10 +32,12 @@ protected:
     std::ostringstream out;
 };
 
-
 TEST_F(Run, FailuresBeforeTheMenuPrintTheirMessageWithoutATerminal) {
     write_file("bad.cnf", std::vector<std::uint8_t>(10));
-    struct Case { std::vector<std::string> args; const char* message; };
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
     const Case cases[] = {
         {{"a.txt"}, "Input File: a.TXT has Invalid Extension - Must be CNF!\n"},
         {{"a.cnf.bak"}, "Input File: a.CNF.BAK has Invalid Extension - Must be CNF!\n"},
@@ -63,13 +63,13 @@ TEST_F(Run, FailuresBeforeTheMenuPrintTheirMessageWithoutATerminal) {
 
 TEST_F(Run, OnlyAMissingInputFileTellsHowToStartOne) {
     write_file("bad.cnf", std::vector<std::uint8_t>(10));
-    struct Case { std::vector<std::string> args; bool tells; };
+    struct Case {
+        std::vector<std::string> args;
+        bool tells;
+    };
     const Case cases[] = {
-        {{"missing"}, true},
-        {{"missing", "out"}, true},
-        {{"bad"}, false},
-        {{"a.txt"}, false},
-        {{std::string(5000, 'x')}, false},
+        {{"missing"}, true}, {{"missing", "out"}, true},        {{"bad"}, false},
+        {{"a.txt"}, false},  {{std::string(5000, 'x')}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0].substr(0, 10));
@@ -105,7 +105,10 @@ TEST_F(Run, NamesThatDifferOnlyInCaseNeverSendTheSaveElsewhere) {
     write_file("a.cnf", busy_record());
     write_file("A.CNF", default_record());
     write_file("Data/x.cnf", busy_record());
-    struct Case { std::vector<std::string> args; const char* written; };
+    struct Case {
+        std::vector<std::string> args;
+        const char* written;
+    };
     const Case cases[] = {
         {{"a"}, "a.cnf"},
         {{"Data/x"}, "Data/x.cnf"},
@@ -123,10 +126,15 @@ TEST_F(Run, NamesThatDifferOnlyInCaseNeverSendTheSaveElsewhere) {
 
 // Another program saves the file while it is being edited.
 TEST_F(Run, AFileChangedOnDiskIsOverwrittenOnlyByASecondThree) {
-    struct Case { const char* keys; bool overwritten; };
+    struct Case {
+        const char* keys;
+        bool overwritten;
+    };
     const Case cases[] = {
         {"3x3", true},
-        {"31\x1b" "3", false},  // a screen in between: the notice is gone, and asked again
+        {"31\x1b"
+         "3",
+         false},  // a screen in between: the notice is gone, and asked again
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -156,7 +164,10 @@ TEST_F(Run, AFileChangedOnDiskIsOverwrittenOnlyByASecondThree) {
 
 TEST_F(Run, TheMenuShowsTheUpperCasedOutputName) {
     write_file("a.cnf", busy_record());
-    struct Case { std::vector<std::string> args; std::string shown; };
+    struct Case {
+        std::vector<std::string> args;
+        std::string shown;
+    };
     const Case cases[] = {{{"a"}, "File: A.CNF"},
                           {{"a.cnf", "b"}, "File: B.CNF"},
                           {{"a.cnf", "sub/b.cnf", "ignored"}, "File: SUB/B.CNF"}};

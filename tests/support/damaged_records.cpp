@@ -14,8 +14,8 @@ namespace {
 using namespace record;
 using Damage = std::function<void(ConfigImage&)>;
 
-constexpr int value_column = 60;          // of both option screens
-constexpr int table_value_column = 26;    // of the first alphabet
+constexpr int value_column = 60;        // of both option screens
+constexpr int table_value_column = 26;  // of the first alphabet
 constexpr int table_pitch = 9;
 const std::string bar = "\xBA";
 
@@ -32,8 +32,9 @@ DamagedRecord make(std::string name, const Damage& damage, std::vector<ShownText
 
 DamagedRecord word(std::string name, WordField field, std::int16_t value,
                    std::vector<ShownText> shown) {
-    return make(std::move(name), [=](ConfigImage& image) { image.set_word(field, value); },
-                std::move(shown));
+    return make(
+        std::move(name), [=](ConfigImage& image) { image.set_word(field, value); },
+        std::move(shown));
 }
 
 ShownText table_cell(int alphabet, int screen_row, std::string text) {
@@ -58,10 +59,10 @@ std::vector<DamagedRecord> list_values() {
                            {count_general, five_columns}));
     records.push_back(word("alphabet_count_index_negative", general::alphabet_count_index, -1,
                            {count_general, five_columns}));
-    records.push_back(word("direction_2", alphabet::direction(2), 2,
-                           {table_cell(2, 10, marks(8) + bar)}));
-    records.push_back(word("alphabet_number_99", alphabet::number(3), 99,
-                           {table_cell(3, 7, "   ??   " + bar)}));
+    records.push_back(
+        word("direction_2", alphabet::direction(2), 2, {table_cell(2, 10, marks(8) + bar)}));
+    records.push_back(
+        word("alphabet_number_99", alphabet::number(3), 99, {table_cell(3, 7, "   ??   " + bar)}));
     records.push_back(word("alphabet_number_negative", alphabet::number(4), -2,
                            {table_cell(4, 7, "   ??   " + bar)}));
     return records;
@@ -78,9 +79,10 @@ std::vector<DamagedRecord> unterminated_texts() {
                                fill(image.text({printer_set::font_row(0, 0) + 45, 9}), 'F');
                            },
                            {table_cell(0, 19, std::string(8, 'F') + bar)}));
-    records.push_back(make("font_directory_unterminated",
-                           [](ConfigImage& image) { fill(image.text(general::font_directory), 'x'); },
-                           {{ShownScreen::general, 10, 6, std::string(64, 'x') + " "}}));
+    records.push_back(
+        make("font_directory_unterminated",
+             [](ConfigImage& image) { fill(image.text(general::font_directory), 'x'); },
+             {{ShownScreen::general, 10, 6, std::string(64, 'x') + " "}}));
     // The working copy's 66th byte is never copied: only it runs on.
     records.push_back(make("pft_directory_unterminated",
                            [](ConfigImage& image) {
@@ -100,9 +102,9 @@ std::vector<DamagedRecord> unterminated_texts() {
 // Every colour one past its range and negative. A cga_color above 6 is
 // the one value the load corrects: it becomes 6, White.
 std::vector<DamagedRecord> colours() {
-    constexpr const char* names[] = {"cga",         "text",   "command_window",
-                                     "lines_and_boxes", "help_text", "status_line",
-                                     "error_messages",  "print_preview", "background"};
+    constexpr const char* names[] = {
+        "cga",         "text",           "command_window", "lines_and_boxes", "help_text",
+        "status_line", "error_messages", "print_preview",  "background"};
     std::vector<DamagedRecord> records;
     for (int item = 0; item < 9; ++item) {
         const int row = item == 0 ? 5 : 8 + 2 * item;

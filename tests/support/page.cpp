@@ -2,8 +2,7 @@
 
 namespace zukcfg::testing {
 
-std::string cells_text(const console::TextMode& video, int column, int row,
-                       int count) {
+std::string cells_text(const console::TextMode& video, int column, int row, int count) {
     std::string text;
     for (int c = column; c < column + count; ++c) {
         text += static_cast<char>(video.cell(c, row).ch);
@@ -26,7 +25,12 @@ bool shows(const console::TextMode& video, int column, int row, std::string_view
 }
 
 ShownScreen shown_screen(const console::TextMode& video) {
-    struct Title { ShownScreen screen; int column; int row; std::string_view text; };
+    struct Title {
+        ShownScreen screen;
+        int column;
+        int row;
+        std::string_view text;
+    };
     static constexpr Title titles[] = {
         {ShownScreen::menu, 20, 2, "ZUK 3.2 Configuration Utility Main Menu"},
         {ShownScreen::general, 25, 0, "ZUK 3.2 General Configuration"},

@@ -31,8 +31,7 @@ Pty::Pty(int rows, int columns) {
     winsize size{};
     size.ws_row = static_cast<unsigned short>(rows);
     size.ws_col = static_cast<unsigned short>(columns);
-    if (::openpty(&master_, &slave_, nullptr, nullptr, &size) != 0 ||
-        ::pipe(stop_pipe_) != 0) {
+    if (::openpty(&master_, &slave_, nullptr, nullptr, &size) != 0 || ::pipe(stop_pipe_) != 0) {
         throw std::runtime_error("cannot open a pty");
     }
     reader_ = std::thread([this] { drain(); });

@@ -23,8 +23,7 @@ std::string text_without_sequences(std::string_view output) {
         if (byte == 0x1B && i + 1 < output.size()) {
             const char kind = output[++i];
             if (kind == '[') {
-                while (i + 1 < output.size() &&
-                       !(output[i + 1] >= 0x40 && output[i + 1] <= 0x7E)) {
+                while (i + 1 < output.size() && !(output[i + 1] >= 0x40 && output[i + 1] <= 0x7E)) {
                     ++i;
                 }
                 ++i;
@@ -41,10 +40,10 @@ std::string text_without_sequences(std::string_view output) {
     return text;
 }
 
-std::unique_ptr<console::Terminal> TerminalOnPty::open_terminal(const TerminalSetup& setup) {
+std::unique_ptr<terminal::Terminal> TerminalOnPty::open_terminal(const TerminalSetup& setup) {
     if (setup.rows != 25 || setup.columns != 80) reopen_pty(setup.rows, setup.columns);
     std::setlocale(LC_CTYPE, setup.utf8 ? "C.UTF-8" : "C");
-    console::TerminalOptions options;
+    terminal::TerminalOptions options;
     options.input_fd = pty->slave();
     options.output_fd = pty->slave();
     options.term = setup.term;
@@ -52,7 +51,7 @@ std::unique_ptr<console::Terminal> TerminalOnPty::open_terminal(const TerminalSe
     options.utf8 = setup.utf8;
     options.esc_delay = std::chrono::milliseconds(5);
     std::string why;
-    auto terminal = console::Terminal::open(options, why);
+    auto terminal = terminal::Terminal::open(options, why);
     EXPECT_NE(terminal, nullptr) << why;
     return terminal;
 }
@@ -62,7 +61,7 @@ void TerminalOnPty::reopen_pty(int rows, int columns) {
     vt = std::make_unique<VtermScreen>(rows, columns);
 }
 
-std::string TerminalOnPty::render(console::Terminal& terminal) {
+std::string TerminalOnPty::render(terminal::Terminal& terminal) {
     std::thread typist([this, waiter = ::gettid()] { pty->type_once_waiting("\x02", waiter); });
     const console::Keystroke key = terminal.wait();
     typist.join();

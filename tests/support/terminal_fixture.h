@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "console/terminal.h"
 #include "support/pty.h"
 #include "support/vterm_screen.h"
+#include "terminal/terminal.h"
 
 namespace zukcfg::testing {
 
@@ -34,11 +34,11 @@ class TerminalOnPty : public ::testing::Test {
 protected:
     // Sets the locale for the character set asked for, as the program does
     // before it opens the terminal.
-    std::unique_ptr<console::Terminal> open_terminal(const TerminalSetup& setup = {});
+    std::unique_ptr<terminal::Terminal> open_terminal(const TerminalSetup& setup = {});
     // Lets the terminal render (it does so when it waits with no input
     // there) by typing a key for it once it waits; what it sent, also
     // played onto vt.
-    std::string render(console::Terminal& terminal);
+    std::string render(terminal::Terminal& terminal);
     void reopen_pty(int rows, int columns);
 
     std::unique_ptr<Pty> pty = std::make_unique<Pty>();

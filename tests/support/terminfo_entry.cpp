@@ -3,14 +3,14 @@
 #include <stdexcept>
 #include <utility>
 
-#include "console/terminfo.h"
+#include "terminal/terminfo.h"
 
 namespace zukcfg::testing {
 
-console::DecoderSetup decoder_setup_for(const std::string& term, bool utf8) {
-    std::optional<console::TerminfoEntry> entry = console::read_terminfo(term);
+terminal::DecoderSetup decoder_setup_for(const std::string& term, bool utf8) {
+    std::optional<terminal::TerminfoEntry> entry = terminal::read_terminfo(term);
     if (!entry) throw std::runtime_error("no terminfo entry for " + term);
-    return console::decoder_setup_of(std::move(*entry), utf8, console::default_esc_delay);
+    return terminal::decoder_setup_of(std::move(*entry), utf8, terminal::default_esc_delay);
 }
 
 }  // namespace zukcfg::testing

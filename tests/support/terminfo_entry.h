@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "console/key_decoder.h"
+#include "terminal/key_decoder.h"
 
 namespace zukcfg::testing {
 
 // The decoder set up as the terminal front end sets it up for term.
-console::DecoderSetup decoder_setup_for(const std::string& term, bool utf8 = false);
+terminal::DecoderSetup decoder_setup_for(const std::string& term, bool utf8 = false);
 
 }  // namespace zukcfg::testing

@@ -34,7 +34,7 @@ std::optional<int> number(const std::string& name) {
     return value >= 0 ? std::optional<int>(value) : std::nullopt;
 }
 
-std::string expanded(const std::string& format, const console::FormatParameters& p) {
+std::string expanded(const std::string& format, const terminal::FormatParameters& p) {
     const char* value =
         tiparm(format.c_str(), p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[8]);
     return value == nullptr ? std::string() : std::string(value);

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/terminfo_format.h"
+#include "terminal/terminfo_format.h"
 
 namespace zukcfg::testing::oracle {
 
@@ -20,6 +20,6 @@ bool flag(const std::string& name);
 std::optional<int> number(const std::string& name);
 
 // tiparm's expansion; the format must print no parameter as a string.
-std::string expanded(const std::string& format, const console::FormatParameters& parameters);
+std::string expanded(const std::string& format, const terminal::FormatParameters& parameters);
 
 }  // namespace zukcfg::testing::oracle

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "console/utf8.h"
+#include "terminal/utf8.h"
 
 namespace zukcfg::testing {
 namespace {
@@ -112,7 +112,8 @@ void VtermScreen::feed(std::string_view bytes) {
     // libvterm drops NUL and DEL without a word; the front end must send
     // neither.
     for (const char byte : bytes) {
-        if (byte == '\0' || byte == '\x7f') raw_controls_.push_back(static_cast<unsigned char>(byte));
+        if (byte == '\0' || byte == '\x7f')
+            raw_controls_.push_back(static_cast<unsigned char>(byte));
     }
     vterm_input_write(vterm_.get(), bytes.data(), bytes.size());
 }
@@ -133,7 +134,7 @@ VtermCell VtermScreen::cell(int column, int row) const {
 std::string VtermScreen::row_text(int row) const {
     std::string text;
     for (int column = 0; column < columns_; ++column) {
-        console::append_utf8(text, cell(column, row).ch);
+        terminal::append_utf8(text, cell(column, row).ch);
     }
     return text;
 }

@@ -1,15 +1,18 @@
 """The browser edition's page in a real browser, in any of the three
-engines (tests/web/engines.py), on the built site served from 127.0.0.1
-with every request the server gets written down. Keys are real key events
+engines (tests/web/engines.py): the built site served from 127.0.0.1 with
+every request the server gets written down, or the single file opened from
+disk. Keys are real key events
 (WebDriver's input); the screen is read back through the page's hook,
 window.zukcfg. Each test is written once, against Page, and runs in every
 engine: `SCRIPT [--engine NAME] SITE ZUKCFG ZUKCNF`."""
 
 import os
+import pathlib
 import sys
 import time
 
 import engines
+from engines import NotHere  # noqa: F401 (the tests take it from here)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "web"))
@@ -26,16 +29,19 @@ MODIFIERS = {"Alt": "Alt", "Ctrl": "Control", "Shift": "Shift"}
 
 
 class Site:
-    """The built site (a folder) and the engine to open it in."""
+    """The built site (a folder) or the single file, and the engine to open
+    it in; a path to os and shutil."""
 
     def __init__(self, path, engine="chromium"):
-        self.path = path
+        self.path = os.fspath(path)
         self.engine = engine
 
+    def __fspath__(self):
+        return self.path
 
-class NotHere(Exception):
-    """A test that does not apply to an engine (what it tests is not
-    there), with why."""
+    def at(self, path):
+        """The page at PATH (a copy, the single file), in the same engine."""
+        return Site(path, self.engine)
 
 
 def key_parts(name):
@@ -46,23 +52,42 @@ def key_parts(name):
     return [], name
 
 
-class Page:
-    """The page at SITE + QUERY in a browser of its own (a fresh profile),
-    in SITE's engine."""
+def page_url(site, requests):
+    """Where the page of SITE is: a folder is served from 127.0.0.1 (the
+    server, which writes down every request in REQUESTS, is returned too);
+    a file (the single file) is opened from disk, with no server."""
+    if os.path.isfile(site):
+        return pathlib.Path(site).resolve().as_uri(), None
+    server = serve(site, requests=requests)
+    return server.url, server
 
-    def __init__(self, site, query="", downloads=None):
-        self.site = site
-        self.engine = site.engine
+
+class Page:
+    """The page of SITE (a Site, or a path opened in Chromium) + QUERY in a
+    browser of its own (a fresh profile), in SITE's engine. BROWSER_FLAGS
+    are Chromium's switches beyond the usual; SCRIPTS False turns off
+    JavaScript for pages (the driver's own scripts still run); STARTED
+    False does not wait for the first screen."""
+
+    def __init__(self, site, query="", downloads=None, browser_flags=(), scripts=True,
+                 started=True):
+        self.site = site if isinstance(site, Site) else Site(site)
+        self.engine = self.site.engine
+        if browser_flags and self.engine != "chromium":
+            raise NotHere(f"Chromium's switches {list(browser_flags)}: not {self.engine}'s")
         self.requests = []
-        self.server = serve(site.path, requests=self.requests)
+        self.url, self.server = page_url(self.site.path, self.requests)
         try:
-            self.browser, self.profile = engines.launch(site.engine, downloads)
+            self.browser, self.profile = engines.launch(self.engine, downloads,
+                                                        flags=browser_flags, scripts=scripts)
         except BaseException:
-            self.server.shutdown()
-            self.server.server_close()
+            self.stop_server()
             raise
         try:
-            self.load(query)
+            if started:
+                self.load(query)
+            else:
+                self.browser.get(self.url + query)
         except BaseException:
             self.close()
             raise
@@ -75,14 +100,40 @@ class Page:
 
     def close(self):
         self.browser.quit()
-        self.server.shutdown()
-        self.server.server_close()
+        self.stop_server()
         self.profile.cleanup()
 
+    def stop_server(self):
+        """No server from now on: the address refuses connections."""
+        if self.server:
+            self.server.shutdown()
+            self.server.server_close()
+            self.server = None
+
     def load(self, query=""):
-        self.browser.get(self.server.url + query)
+        self.browser.get(self.url + query)
         self.wait(lambda: self.js("return !!(window.zukcfg && zukcfg.stats().idle)"),
                   "the page's first screen")
+
+    def offline_ready(self):
+        """Waits until the site's service worker has its files and is in
+        charge of the page."""
+        self.js_async("await navigator.serviceWorker.ready;"
+                      "while (!navigator.serviceWorker.controller) {"
+                      " await new Promise((later) => setTimeout(later, 10)); }")
+
+    @property
+    def driver(self):
+        """Selenium's driver, for what only Chromium's tests do (its tabs,
+        its DevTools commands)."""
+        if self.engine != "chromium":
+            raise NotHere(f"Chromium's own driver: {self.engine} is not driven by it")
+        return self.browser.driver
+
+    def before_scripts(self, source):
+        """SOURCE runs in every document from now on before the page's own
+        scripts (to take a feature away, as some browsers lack it)."""
+        self.browser.before_scripts(source)
 
     def js(self, script, *args):
         """Runs SCRIPT, a function body of ARGS (`arguments`); its result."""

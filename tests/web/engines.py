@@ -47,6 +47,11 @@ NEEDS = {"chromium": ["chromium", "chromedriver"], "firefox": ["firefox-esr", "n
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 
 
+class NotHere(Exception):
+    """A test that does not apply to an engine (what it tests is not
+    there), with why."""
+
+
 def missing(engine):
     """What ENGINE lacks here, in words; "" when it has everything."""
     lacking = [tool for tool in NEEDS[engine] if not shutil.which(tool)]
@@ -102,22 +107,30 @@ class Chromium(Selenium):
              "--disable-background-networking", "--disable-component-update",
              "--disable-sync", f"--window-size={WINDOW[0]},{WINDOW[1]}"]
 
-    def __init__(self, profile, downloads):
+    def __init__(self, profile, downloads, flags, scripts):
         options = webdriver.ChromeOptions()
-        for flag in self.FLAGS + [f"--user-data-dir={profile}"]:
+        for flag in self.FLAGS + list(flags) + [f"--user-data-dir={profile}"]:
             options.add_argument(flag)
         if os.geteuid() == 0:
             options.add_argument("--no-sandbox")
         options.binary_location = shutil.which("chromium")
+        prefs = {}
         if downloads:
-            options.add_experimental_option("prefs", {
-                "download.default_directory": downloads, "download.prompt_for_download": False})
+            prefs.update({"download.default_directory": downloads,
+                          "download.prompt_for_download": False})
+        if not scripts:
+            prefs["profile.managed_default_content_settings.javascript"] = 2
+        if prefs:
+            options.add_experimental_option("prefs", prefs)
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         self.driver = webdriver.Chrome(service=ChromeService(shutil.which("chromedriver")),
                                        options=options)
         if downloads:
             self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
                                         {"behavior": "allow", "downloadPath": downloads})
+
+    def before_scripts(self, source):
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": source})
 
     def errors(self):
         return [entry["message"] for entry in self.driver.get_log("browser")
@@ -151,7 +164,10 @@ class XServer:
 class WebKit(Selenium):
     name = "webkit"
 
-    def __init__(self, profile, downloads):
+    def __init__(self, profile, downloads, flags, scripts):
+        del flags
+        if not scripts:
+            raise NotHere("WebKitWebDriver's MiniBrowser cannot turn off scripts")
         options = webdriver.WebKitGTKOptions()
         options.binary_location = MINIBROWSER
         options.add_argument("--automation")
@@ -183,6 +199,9 @@ class WebKit(Selenium):
         finally:
             self.service.stop()
 
+    def before_scripts(self, source):
+        raise NotHere("WebKitWebDriver runs no script before a page's own")
+
     def errors(self):
         return None  # WebKitWebDriver keeps no console log
 
@@ -190,10 +209,12 @@ class WebKit(Selenium):
 class Firefox:
     name = "firefox"
 
-    def __init__(self, profile, downloads):
+    def __init__(self, profile, downloads, flags, scripts):
+        del flags
+        options = {"downloads": downloads, "scripts": scripts}
         self.bridge = subprocess.Popen(
             [shutil.which("node"), os.path.join(NODE_PROJECT, "firefox_bridge.mjs"),
-             shutil.which("firefox-esr"), profile, *([downloads] if downloads else [])],
+             shutil.which("firefox-esr"), profile, json.dumps(options)],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, cwd=NODE_PROJECT)
 
     def ask(self, op, **args):
@@ -234,6 +255,9 @@ class Firefox:
     def resize(self, width, height):
         self.value("viewport", width=width, height=height)
 
+    def before_scripts(self, source):
+        self.value("preload", source=source)
+
     def errors(self):
         return self.value("errors")
 
@@ -250,9 +274,10 @@ class Firefox:
 BACKENDS = {"chromium": Chromium, "firefox": Firefox, "webkit": WebKit}
 
 
-def launch(engine, downloads=None):
+def launch(engine, downloads=None, flags=(), scripts=True):
     """ENGINE with a fresh profile; (its backend, the profile folder to
-    remove when done)."""
+    remove when done). FLAGS: Chromium's switches; SCRIPTS False: no
+    JavaScript for pages."""
     lacking = missing(engine)
     if lacking:
         raise AssertionError(f"{engine} cannot run here: no {lacking} "
@@ -260,7 +285,7 @@ def launch(engine, downloads=None):
     # What a browser still writes while it ends is no failure of the test.
     profile = tempfile.TemporaryDirectory(ignore_cleanup_errors=True)
     try:
-        return BACKENDS[engine](profile.name, downloads), profile
+        return BACKENDS[engine](profile.name, downloads, flags, scripts), profile
     except BaseException:
         profile.cleanup()
         raise

@@ -125,6 +125,11 @@ def check(site, zukcnf):
         with open(os.path.join(PICTURES_DIR, f"{name}.png"), "rb") as f:
             wanted = base64.b64encode(f.read()).decode()
         with Page(site, query) as page:
+            if name == "notice" and not page.has_file_handles():
+                # The notice adds a line where saves are downloads: the
+                # README's picture is of an engine that writes back.
+                print(f"skip {name}: in {site.engine} the notice says saves are downloads")
+                continue
             show(page, keys, expected, demo)
             differing = page.js_async(DIFFERENCE, wanted)
         if differing:

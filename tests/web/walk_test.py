@@ -3,8 +3,9 @@
 the prompt, the menu, the General screen, the colour screen and the Font
 Assignment Table, with real key events in a browser and the same keys sent
 to zukcfg in tmux. After every step both show the same 25 rows, and the
-saved files are the same byte for byte. Nothing reaches the network once
-the page has loaded.
+saved files are the same byte for byte, in the site served and in the
+single file opened from disk. Nothing reaches the network once the page
+has loaded (the site: its page, then its service worker's files).
 
 usage: walk_test.py [--engine NAME] SITE ZUKCFG ZUKCNF"""
 
@@ -15,9 +16,9 @@ import tempfile
 from browser import Page, run_tests
 from walk import DEMO_WALK, NEW_WALK, TerminalWalk, demo_record
 
-PAGE_FILES = {"/", "/style.css", "/page.js", "/screen.js", "/keys.js", "/key_bar.js",
-              "/files.js", "/storage.js", "/notice.js", "/mirror.js", "/zukcfg.js",
-              "/zukcfg.wasm"}
+# The page is one request; the service worker, its manifest and icons come
+# after its first screen.
+SITE_FILES = {"/", "/sw.js", "/manifest.webmanifest", "/icon-192.png", "/icon-512.png"}
 
 
 def play(page, walk):
@@ -54,23 +55,34 @@ def assert_same_bytes(browser, terminal):
     assert not wrong, f"{len(wrong)} bytes differ, from offset {wrong[0]}"
 
 
+def single_file(site):
+    """The single file, built beside the site, in SITE's engine."""
+    return site.at(os.path.join(os.path.dirname(site.path), "zukcfg.html"))
+
+
 def demo_walk_saves_what_the_terminal_saves(site, zukcfg, zukcnf):
+    for form in (site, single_file(site)):
+        demo_walk_in(form, zukcfg, zukcnf)
+
+
+def demo_walk_in(site, zukcfg, zukcnf):
     demo = demo_record(zukcnf)
     with tempfile.TemporaryDirectory() as downloads, Page(site, downloads=downloads) as page:
-        loaded = set(page.requests)
-        loaded_count = len(page.requests)
-        assert loaded == PAGE_FILES, f"the page loaded {sorted(loaded)}"
+        if page.server:
+            assert page.requests[:1] == ["/"], f"the page loaded {page.requests}"
+            page.offline_ready()
+            assert set(page.requests) == SITE_FILES, f"the site loaded {sorted(page.requests)}"
+        loaded = list(page.requests)
         page.open("demo.cnf", demo)
         screens = play(page, DEMO_WALK)
         saved = page.saved()
         page.wait(lambda: os.listdir(downloads) == ["demo.cnf"], "the download demo.cnf")
         with open(os.path.join(downloads, "demo.cnf"), "rb") as f:
             assert f.read() == saved, "the download differs from the bytes saved"
-        assert len(page.requests) == loaded_count, \
-            f"requests after the load: {page.requests[loaded_count:]}"
+        assert page.requests == loaded, f"requests after the load: {page.requests[len(loaded):]}"
         resources = page.js("return performance.getEntriesByType('resource')"
                             ".map((entry) => entry.name)")
-        strangers = [url for url in resources if not url.startswith(page.server.url)]
+        strangers = [url for url in resources if not url.startswith(page.url)]
         assert not strangers, f"the page reached elsewhere: {strangers}"
         errors = page.errors()  # None: the engine does not tell
         assert not errors, f"the page's console: {errors}"

@@ -24,9 +24,7 @@ TEST(Findings, EachDamagedValueByNameAndOffset) {
     }
 }
 
-TEST(Findings, ANewRecordHasNone) {
-    EXPECT_TRUE(findings(testing::saved_default()).empty());
-}
+TEST(Findings, ANewRecordHasNone) { EXPECT_TRUE(findings(testing::saved_default()).empty()); }
 
 TEST(Findings, OnlyTheShownAlphabetsNumbersAreChecked) {
     record::ConfigImage image = testing::saved_default();
@@ -120,6 +118,7 @@ TEST_F(Check, ReportsEveryFileAndFailsOnlyForInvalidOrDamagedOnes) {
         int status;
         std::string report;
     };
+    // clang-format off
     const Case cases[] = {
         {{"NEW.CNF", "longer.cnf"}, exit_ok, "NEW.CNF: ok\nlonger.cnf: ok\n"},
         {{"clamped.cnf"}, exit_ok,
@@ -138,6 +137,7 @@ TEST_F(Check, ReportsEveryFileAndFailsOnlyForInvalidOrDamagedOnes) {
         {{"missing.cnf"}, exit_failed,
          "missing.cnf: cannot be opened: No such file or directory\n"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.report);
         EXPECT_EQ(check_command(io(), c.files), c.status);

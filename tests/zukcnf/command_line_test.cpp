@@ -61,7 +61,8 @@ TEST_F(CommandLine, UsageErrorsAreOneLineEachThatBeginsWithTheProgramsName) {
         {{"-V"}, "unknown option \"-V\""},
         {{"--verison"}, "unknown option \"--verison\"; did you mean \"--version\"?"},
         {{"check", "--strict", "a.cnf"}, "check: unknown option \"--strict\""},
-        {{"diff", "--quite", "a", "b"}, "diff: unknown option \"--quite\"; did you mean \"--quiet\"?"},
+        {{"diff", "--quite", "a", "b"},
+         "diff: unknown option \"--quite\"; did you mean \"--quiet\"?"},
         {{"diff", "--quiet=yes", "a", "b"},
          "diff: unknown option \"--quiet=yes\"; did you mean \"--quiet\"?"},
         {{"show"}, "show: FILE is missing (usage: zukcnf show [--all-printers] FILE)"},
@@ -114,8 +115,9 @@ TEST_F(CommandLine, ASettingsFileIsNotWrittenToATerminal) {
     const char* words[] = {"zukcnf", "new", "-"};
     EXPECT_EQ(run_command_line(3, words, terminal), exit_failed);
     EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(err.str(), "zukcnf: -: a settings file is not written to a terminal; "
-                         "redirect standard output\n");
+    EXPECT_EQ(err.str(),
+              "zukcnf: -: a settings file is not written to a terminal; "
+              "redirect standard output\n");
 }
 
 class Program : public testing::CommandTest {};
@@ -153,8 +155,9 @@ TEST_F(Program, DashIsStandardInputOrOutputAndDotSlashDashAFile) {
     run = run_zukcnf({"set", "-", "printer_port=LPT4"}, text_of(default_record()));
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "zukcnf: printer_port=LPT4: not one of: LPT1, LPT2, LPT3 (or 0..2)\n"
-                       "zukcnf: nothing is written\n");
+    EXPECT_EQ(run.err,
+              "zukcnf: printer_port=LPT4: not one of: LPT1, LPT2, LPT3 (or 0..2)\n"
+              "zukcnf: nothing is written\n");
 
     // Standard input that is no settings file.
     run = run_zukcnf({"show", "-"}, busy.substr(0, 100));
@@ -171,12 +174,14 @@ TEST_F(Program, DashIsStandardInputOrOutputAndDotSlashDashAFile) {
 TEST_F(Program, AWriteErrorOnStandardOutputIsAFailure) {
     write_file("busy.cnf", busy_record());
     write_file("new.cnf", default_record());
+    // clang-format off
     const std::vector<std::vector<std::string>> commands = {
         {"--help"}, {"--version"}, {"show", "--help"}, {"show", "busy.cnf"},
         {"get", "busy.cnf", "printer_port"}, {"names"}, {"names", "--json"},
         {"check", "new.cnf"}, {"export", "busy.cnf"}, {"new", "-"},
         {"completion", "bash"},
     };
+    // clang-format on
     for (const auto& words : commands) {
         SCOPED_TRACE(words.back());
         const ProgramRun run = run_zukcnf(words, "", "/dev/full");
@@ -205,7 +210,8 @@ TEST_F(Program, DiffQuietTellsByItsStatusAlone) {
     const Case cases[] = {
         {{"diff", "--quiet", "new.cnf", "NEW.CNF"}, 0, ""},
         {{"diff", "-q", "new.cnf", "busy.cnf"}, 1, ""},
-        {{"diff", "-q", "new.cnf", "missing.cnf"}, 2,
+        {{"diff", "-q", "new.cnf", "missing.cnf"},
+         2,
          "zukcnf: missing.cnf: cannot be opened: No such file or directory\n"},
     };
     for (const Case& c : cases) {
@@ -223,8 +229,8 @@ TEST_F(Program, GetPrintsEachValueAsShowDoes) {
     image.set_word(record::general::printer_port, 1);
     std::ranges::copy(std::string_view("GR\x01K"), image.text(record::alphabet::name(1)).begin());
     write_record("conf.cnf", image);
-    ProgramRun run = run_zukcnf({"get", "conf.cnf", "printer_port", "alphabet[1].name",
-                                 "printer", "alphabet[0].number", "alphabet[0].direction"});
+    ProgramRun run = run_zukcnf({"get", "conf.cnf", "printer_port", "alphabet[1].name", "printer",
+                                 "alphabet[0].number", "alphabet[0].direction"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "LPT2\nGR\\x01K\n????????????????? [42]\n1\n--->\n");
     run = run_zukcnf({"get", "--stored", "conf.cnf", "printer_port", "alphabet[1].name",
@@ -233,9 +239,10 @@ TEST_F(Program, GetPrintsEachValueAsShowDoes) {
     run = run_zukcnf({"get", "conf.cnf", "printer_port", "printer_prot", "alphabet[9].nmae"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err,
-              "zukcnf: there is no setting \"printer_prot\"; did you mean \"printer_port\"?\n"
-              "zukcnf: there is no setting \"alphabet[9].nmae\"; did you mean \"alphabet[4].name\"?\n");
+    EXPECT_EQ(
+        run.err,
+        "zukcnf: there is no setting \"printer_prot\"; did you mean \"printer_port\"?\n"
+        "zukcnf: there is no setting \"alphabet[9].nmae\"; did you mean \"alphabet[4].name\"?\n");
 }
 
 TEST_F(Program, NamesListsEverySettingForPeopleAndForPrograms) {
@@ -244,7 +251,8 @@ TEST_F(Program, NamesListsEverySettingForPeopleAndForPrograms) {
     EXPECT_EQ(std::ranges::count(plain.out, '\n'), static_cast<long>(catalogue().size()));
     for (const char* line : {
              "printer_port                 list     LPT1, LPT2, LPT3\n",
-             "alphabet[1].name             text     at most 8 characters, not \" * / : ; < > ? \\\n",
+             "alphabet[1].name             text     at most 8 characters, not \" * / : ; < > ? "
+             "\\\n",
              "alphabet[4].number           number   1..16\n",
              "alphabet[0].direction        list     <---, --->\n",
              "printer[10].directory        text     at most 64 characters, not \" * / ; < > ?\n",
@@ -254,11 +262,15 @@ TEST_F(Program, NamesListsEverySettingForPeopleAndForPrograms) {
     const ProgramRun json = run_zukcnf({"names", "--json"});
     const auto names = nlohmann::ordered_json::parse(json.out);
     ASSERT_EQ(names.size(), catalogue().size());
-    EXPECT_EQ(names[6].dump(), R"({"name":"printer_port","kind":"list","offset":101,"values":["LPT1","LPT2","LPT3"]})");
-    EXPECT_EQ(names[20].dump(),
-              R"({"name":"alphabet[0].number","kind":"number","offset":141,"lowest":1,"highest":16})");
-    EXPECT_EQ(names[19].dump(),
-              R"({"name":"alphabet[0].name","kind":"text","offset":132,"max_length":8,"refused":"\"*/:;<>?\\"})");
+    EXPECT_EQ(
+        names[6].dump(),
+        R"({"name":"printer_port","kind":"list","offset":101,"values":["LPT1","LPT2","LPT3"]})");
+    EXPECT_EQ(
+        names[20].dump(),
+        R"({"name":"alphabet[0].number","kind":"number","offset":141,"lowest":1,"highest":16})");
+    EXPECT_EQ(
+        names[19].dump(),
+        R"({"name":"alphabet[0].name","kind":"text","offset":132,"max_length":8,"refused":"\"*/:;<>?\\"})");
 }
 
 TEST_F(Program, NamesFromOutsideShowTheirControlBytesEscaped) {
@@ -269,6 +281,7 @@ TEST_F(Program, NamesFromOutsideShowTheirControlBytesEscaped) {
         std::string out;
         std::string err;
     };
+    // clang-format off
     const Case cases[] = {
         {{"show", "x\x1b]0;pwned\a.cnf"}, "",
          "zukcnf: x\\e]0;pwned\\a.cnf: cannot be opened: No such file or directory\n"},
@@ -281,7 +294,9 @@ TEST_F(Program, NamesFromOutsideShowTheirControlBytesEscaped) {
         {{"import", "-", "out.cnf"}, "",
          "zukcnf: -: settings[\"\\e]2;x\\a\"]: there is no setting \"\\e]2;x\\a\"\n"},
     };
-    const std::string json = R"({"format":"zukcnf","version":1,"settings":{"\u001b]2;x\u0007":{}}})";
+    // clang-format on
+    const std::string json =
+        R"({"format":"zukcnf","version":1,"settings":{"\u001b]2;x\u0007":{}}})";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.err);
         const ProgramRun run = run_zukcnf(c.words, json);
@@ -299,8 +314,9 @@ TEST_F(Program, BadJsonIsOneErrorLineAndExitOne) {
     const Case cases[] = {
         {"1e400", "zukcnf: -: number overflow parsing '1e400'\n"},
         // The library's message quotes what it read.
-        {"{\"a\": \x7f\x1b}", "zukcnf: -: parse error at line 1, column 7: syntax error while "
-                               "parsing value - invalid literal; last read: '\"a\": \\x7f'\n"},
+        {"{\"a\": \x7f\x1b}",
+         "zukcnf: -: parse error at line 1, column 7: syntax error while "
+         "parsing value - invalid literal; last read: '\"a\": \\x7f'\n"},
         {head + R"("printer_port": {"stored": -1e999}}})",
          "zukcnf: -: number overflow parsing '-1e999'\n"},
         {head + R"("printer_port": {"stored": 1}, "printer_port": {"stored": 2}}})",
@@ -328,12 +344,14 @@ TEST_F(Program, ExitStatuses) {
         std::vector<std::string> words;
         int status;
     };
+    // clang-format off
     const Case cases[] = {
         {{"check", "new.cnf"}, 0},        {{"check", "new.cnf", "busy.cnf"}, 1},
         {{"check"}, 2},                   {{"diff", "new.cnf", "NEW.CNF"}, 0},
         {{"diff", "new.cnf", "busy.cnf"}, 1}, {{"diff", "new.cnf", "missing.cnf"}, 2},
         {{"set", "new.cnf", "alphabet[1].spacing=128"}, 1}, {{"-V"}, 2},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.words.back());
         EXPECT_EQ(run_zukcnf(c.words).status, c.status);

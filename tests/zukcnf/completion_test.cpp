@@ -131,18 +131,16 @@ TEST_F(Completion, BashCompletesCommandsOptionsNamesValuesAndFiles) {
         input += c.words + "\n";
         expected += c.replies + "\n";
     }
-    const ProgramRun run =
-        run_program("/bin/bash", {"--norc", "-c", harness, "harness", completion_script("zukcnf")},
-                    input);
+    const ProgramRun run = run_program(
+        "/bin/bash", {"--norc", "-c", harness, "harness", completion_script("zukcnf")}, input);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, expected);
 }
 
 TEST_F(Completion, AnInteractiveBashHasItForZukcnf) {
-    const ProgramRun run = run_program(
-        "/bin/bash", {"--norc", "-i", "-c",
-                      "source \"$1\" && complete -p zukcnf",
-                      "bash", completion_script("zukcnf")});
+    const ProgramRun run =
+        run_program("/bin/bash", {"--norc", "-i", "-c", "source \"$1\" && complete -p zukcnf",
+                                  "bash", completion_script("zukcnf")});
     EXPECT_EQ(run.out, "complete -F _zukcnf zukcnf\n");
 }
 
@@ -170,7 +168,8 @@ TEST_F(Completion, ZshCompletesCommandsOptionsNamesValuesAndFiles) {
         {"zukcnf set a.cnf printer_p", "zukcnf set a.cnf printer_port="},
         {"zukcnf set a.cnf printer_port=",
          "zukcnf set a.cnf printer_port=LPT1 printer_port=LPT2 printer_port=LPT3 "},
-        {"zukcnf set a.cnf printer=Epson\\ L", "zukcnf set a.cnf printer=Epson\\ LQ\\ /\\ NEC\\ P5 "},
+        {"zukcnf set a.cnf printer=Epson\\ L",
+         "zukcnf set a.cnf printer=Epson\\ LQ\\ /\\ NEC\\ P5 "},
         // The name as zsh inserted it, and in quotes.
         {"zukcnf set a.cnf alphabet\\[0\\].direction=",
          "zukcnf set a.cnf alphabet\\[0\\].direction=---\\> alphabet\\[0\\].direction=\\<--- "},
@@ -180,7 +179,8 @@ TEST_F(Completion, ZshCompletesCommandsOptionsNamesValuesAndFiles) {
         {"zukcnf set -- -x.cnf pause", "zukcnf set -- -x.cnf pause_for_disk_change="},
     };
     // timeout: a shell that never answers fails the test, not the run.
-    std::vector<std::string> words{"60", "zsh", "-f", "-c", zsh_driver, "driver", ZUKCNF_COMPLETIONS};
+    std::vector<std::string> words{
+        "60", "zsh", "-f", "-c", zsh_driver, "driver", ZUKCNF_COMPLETIONS};
     std::string expected;
     for (const Case& c : cases) {
         words.push_back(c.typed);
@@ -193,11 +193,11 @@ TEST_F(Completion, ZshCompletesCommandsOptionsNamesValuesAndFiles) {
 
 TEST_F(Completion, ZshScriptSourcedRegistersItself) {
     if (!have("zsh")) GTEST_SKIP() << "zsh is not installed";
-    const ProgramRun run = run_program(
-        "/usr/bin/env", {"zsh", "-f", "-c",
-                         "autoload -Uz compinit && compinit -u -D && source $1 &&"
-                         " print -r -- $_comps[zukcnf]",
-                         "zsh", completion_script("_zukcnf")});
+    const ProgramRun run =
+        run_program("/usr/bin/env", {"zsh", "-f", "-c",
+                                     "autoload -Uz compinit && compinit -u -D && source $1 &&"
+                                     " print -r -- $_comps[zukcnf]",
+                                     "zsh", completion_script("_zukcnf")});
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, "_zukcnf\n");
 }
@@ -205,20 +205,21 @@ TEST_F(Completion, ZshScriptSourcedRegistersItself) {
 TEST_F(Completion, FishCompletesNamesAndValues) {
     if (!have("fish")) GTEST_SKIP() << "fish is not installed";
     zukcfg::testing::write_file("a.cnf", zukcfg::testing::default_record());
-    const ProgramRun run = run_program(
-        "/usr/bin/env",
-        {"fish", "--no-config", "-c",
-         "source $argv[1]; for line in $argv[2..-1]; complete -C $line; echo; end",
-         completion_script("zukcnf.fish"), "zukcnf sh", "zukcnf set a.cnf printer_p",
-         "zukcnf set a.cnf printer_port=", "zukcnf get a.cnf alphabet[2].font_4",
-         "zukcnf completion f"});
+    const ProgramRun run =
+        run_program("/usr/bin/env",
+                    {"fish", "--no-config", "-c",
+                     "source $argv[1]; for line in $argv[2..-1]; complete -C $line; echo; end",
+                     completion_script("zukcnf.fish"), "zukcnf sh", "zukcnf set a.cnf printer_p",
+                     "zukcnf set a.cnf printer_port=", "zukcnf get a.cnf alphabet[2].font_4",
+                     "zukcnf completion f"});
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out,
-              "show\tEvery setting as the screens name and show it: label, shown text, stored value\n\n"
-              "printer_port=\n\n"
-              "printer_port=LPT1\nprinter_port=LPT2\nprinter_port=LPT3\n\n"
-              "alphabet[2].font_40col\n\n"
-              "fish\n\n");
+    EXPECT_EQ(
+        run.out,
+        "show\tEvery setting as the screens name and show it: label, shown text, stored value\n\n"
+        "printer_port=\n\n"
+        "printer_port=LPT1\nprinter_port=LPT2\nprinter_port=LPT3\n\n"
+        "alphabet[2].font_40col\n\n"
+        "fish\n\n");
 }
 
 TEST_F(Completion, EachShellReadsItsScript) {
@@ -226,13 +227,15 @@ TEST_F(Completion, EachShellReadsItsScript) {
         const char* shell;
         const char* file;
     };
-    for (const Case c : {Case{"bash", "zukcnf"}, Case{"zsh", "_zukcnf"}, Case{"fish", "zukcnf.fish"}}) {
+    for (const Case c :
+         {Case{"bash", "zukcnf"}, Case{"zsh", "_zukcnf"}, Case{"fish", "zukcnf.fish"}}) {
         SCOPED_TRACE(c.shell);
         if (!have(c.shell)) {
             std::cout << c.shell << " is not installed: its script is not read\n";
             continue;
         }
-        const ProgramRun run = run_program("/usr/bin/env", {c.shell, "-n", completion_script(c.file)});
+        const ProgramRun run =
+            run_program("/usr/bin/env", {c.shell, "-n", completion_script(c.file)});
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.err, "");
     }

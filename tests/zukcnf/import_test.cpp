@@ -34,15 +34,18 @@ TEST(FromJson, RefusesWhatItCannotTakeExactly) {
         std::string why;
     };
     const Case cases[] = {
-        {"{\"format\": ", "parse error at line 1, column 12: syntax error while parsing value - "
-                          "unexpected end of input; expected '[', '{', or a literal"},
+        {"{\"format\": ",
+         "parse error at line 1, column 12: syntax error while parsing value - "
+         "unexpected end of input; expected '[', '{', or a literal"},
         {"[]", "the form must be a JSON object"},
         {R"({"format": "zukcnf", "version": 2})",
          "the form must have \"format\": \"zukcnf\" and \"version\": 1"},
         {R"({"format": "zukcnf", "version": 1, "extra": 0})", "unknown member \"extra\""},
-        {form(R"("printer": {"stored": 1})"), "settings[\"printer\"]: the form names it \"printer_index\""},
+        {form(R"("printer": {"stored": 1})"),
+         "settings[\"printer\"]: the form names it \"printer_index\""},
         {form(R"("printer_prot": {"stored": 1})"),
-         "settings[\"printer_prot\"]: there is no setting \"printer_prot\"; did you mean \"printer_port\"?"},
+         "settings[\"printer_prot\"]: there is no setting \"printer_prot\"; did you mean "
+         "\"printer_port\"?"},
         {form(R"("printer_port": 1)"), "settings[\"printer_port\"]: must be an object"},
         {form(R"("printer_port": {"stored": 70000})"),
          "settings[\"printer_port\"]: stored must be an integer from -32768 to 32767"},
@@ -53,19 +56,22 @@ TEST(FromJson, RefusesWhatItCannotTakeExactly) {
         {form(R"("printer_port": {"stored": 1.5})"),
          "settings[\"printer_port\"]: stored must be an integer from -32768 to 32767"},
         {form(R"("printer_port": {"stored": 1, "shown": "LPT1"})"),
-         "settings[\"printer_port\"]: stored 1 is shown as \"LPT2\", not \"LPT1\"; give only stored "
+         "settings[\"printer_port\"]: stored 1 is shown as \"LPT2\", not \"LPT1\"; give only "
+         "stored "
          "or only shown to change it"},
         {form(R"("printer_port": {"shown": "LPT9"})"),
          "settings[\"printer_port\"]: not one of: LPT1, LPT2, LPT3 (or 0..2)"},
         {form(R"("alphabet[0].number": {"shown": "17"})"),
          "settings[\"alphabet[0].number\"]: Alphabet numbers are between 1 and 16"},
-        {form(R"("printer_port": {"value": 1})"), "settings[\"printer_port\"]: unknown member \"value\""},
+        {form(R"("printer_port": {"value": 1})"),
+         "settings[\"printer_port\"]: unknown member \"value\""},
         {form(R"("alphabet[0].name": {"stored": 1})"),
          "settings[\"alphabet[0].name\"]: unknown member \"stored\""},
         {form(R"("alphabet[0].name": {"text": "ABCDEFGHIJ"})"),
          "settings[\"alphabet[0].name\"]: text has 10 characters, the field 9 bytes"},
         {form(R"("alphabet[0].name": {"text": "\u0100"})"),
-         "settings[\"alphabet[0].name\"]: text has a character that is no byte (a NUL, or above U+00FF)"},
+         "settings[\"alphabet[0].name\"]: text has a character that is no byte (a NUL, or above "
+         "U+00FF)"},
         {form(R"("alphabet[0].name": {"text": "ABCDEFG", "tail": "0102"})"),
          "settings[\"alphabet[0].name\"]: tail has 2 bytes, room for 1 behind the text"},
         {form(R"("alphabet[0].name": {"text": "A", "tail": "0g"})"),
@@ -100,8 +106,9 @@ TEST(FromJson, AHandEditOfStoredOrShownAloneIsTaken) {
     }
     std::string why;
     EXPECT_FALSE(from_json(edited(R"("printer_port": {"stored":2,"shown":"LPT1"})"), why));
-    EXPECT_EQ(why, "settings[\"printer_port\"]: stored 2 is shown as \"LPT3\", not \"LPT1\"; "
-                   "give only stored or only shown to change it");
+    EXPECT_EQ(why,
+              "settings[\"printer_port\"]: stored 2 is shown as \"LPT3\", not \"LPT1\"; "
+              "give only stored or only shown to change it");
 }
 
 class Import : public testing::CommandTest {};

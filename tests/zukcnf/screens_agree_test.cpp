@@ -91,10 +91,11 @@ TEST_F(ScreensAgree, SetWritesOnlyTheTextAndItsTerminator) {
     // F1's name, then F2's first printer font: its row is 8 below.
     std::vector<key_code> keys = {'2', KEY_DEL, KEY_DEL, 'Q', 'B'};
     for (int row = 0; row < 8; ++row) keys.push_back(KEY_DOWN);
-    keys.insert(keys.end(), {KEY_TAB, KEY_DEL, KEY_DEL, KEY_DEL, KEY_DEL, KEY_DEL, KEY_DEL, 'R',
-                             KEY_ESC, '3'});
+    keys.insert(keys.end(),
+                {KEY_TAB, KEY_DEL, KEY_DEL, KEY_DEL, KEY_DEL, KEY_DEL, KEY_DEL, 'R', KEY_ESC, '3'});
     const auto by_screens = screens_save(start, keys);
-    const auto by_zukcnf = zukcnf_save(start, {"alphabet[0].name=QB", "alphabet[1].printer_font[0]=R"});
+    const auto by_zukcnf =
+        zukcnf_save(start, {"alphabet[0].name=QB", "alphabet[1].printer_font[0]=R"});
     EXPECT_EQ(differences(by_zukcnf, by_screens), "");
     const std::vector<std::uint8_t> name(by_zukcnf.begin() + 132, by_zukcnf.begin() + 141);
     EXPECT_EQ(name, (std::vector<std::uint8_t>{'Q', 'B', 0, 'X', 'Y', 0, 0, 0, 0}));
@@ -117,8 +118,8 @@ TEST_F(ScreensAgree, ShowPrintsTheTableAsItOpens) {
     const std::string note =
         "  (Printer Font and PFT Directory from printer[3]'s set, as the table loads them; the "
         "file's working copies differ)\n";
-    EXPECT_EQ(table(shown_chosen), table(shown_opened).substr(0, table(shown_opened).size() - 1) +
-                                       note + "\n");
+    EXPECT_EQ(table(shown_chosen),
+              table(shown_opened).substr(0, table(shown_opened).size() - 1) + note + "\n");
     EXPECT_NE(table(shown_chosen).find("  Printer Font 1 P3F      P3F"), std::string::npos)
         << shown_chosen;
     EXPECT_NE(table(shown_chosen).find("  PFT Directory : \"C:\\P3\""), std::string::npos);
@@ -132,8 +133,9 @@ TEST_F(ScreensAgree, ImportChecksShownNumbersAsSetAndTheTableDo) {
     testing::ProgramRun run =
         run_zukcnf({"import", "-", "out.cnf"}, head + R"("alphabet[0].number": {"shown": "2"}}})");
     EXPECT_EQ(run.status, 1);
-    const std::string refusal = "alphabet[1].number is 2: Each alphabet must have a unique "
-                                "number! (alphabet[0].number is too)\n";
+    const std::string refusal =
+        "alphabet[1].number is 2: Each alphabet must have a unique "
+        "number! (alphabet[0].number is too)\n";
     EXPECT_EQ(run.err, "zukcnf: -: " + refusal);
     write_record("new.cnf", testing::saved_default());
     EXPECT_EQ(run_zukcnf({"set", "new.cnf", "alphabet[0].number=2"}).err,
@@ -144,10 +146,10 @@ TEST_F(ScreensAgree, ImportChecksShownNumbersAsSetAndTheTableDo) {
     run = run_zukcnf({"import", "-", "-"}, head + R"("alphabet[0].number": {"shown": "2"},
         "alphabet[1].number": {"shown": "1"}}})");
     EXPECT_EQ(run.status, 0) << run.err;
-    const auto by_screens =
-        screens_save(testing::saved_default(),
-                     {'2', KEY_DOWN, KEY_TAB, KEY_DEL, KEY_DEL, '9', KEY_TAB, KEY_TAB, KEY_TAB,
-                      KEY_TAB, KEY_DEL, KEY_DEL, '2', KEY_TAB, KEY_DEL, KEY_DEL, '1', KEY_ESC, '3'});
+    const auto by_screens = screens_save(
+        testing::saved_default(),
+        {'2', KEY_DOWN, KEY_TAB, KEY_DEL, KEY_DEL, '9', KEY_TAB, KEY_TAB, KEY_TAB, KEY_TAB, KEY_DEL,
+         KEY_DEL, '2', KEY_TAB, KEY_DEL, KEY_DEL, '1', KEY_ESC, '3'});
     EXPECT_EQ(differences({run.out.begin(), run.out.end()}, by_screens), "");
     zukcfg::testing::write_file("imported.cnf", by_screens);
     EXPECT_EQ(run_zukcnf({"check", "imported.cnf"}).out, "imported.cnf: ok\n");
@@ -159,9 +161,10 @@ TEST_F(ScreensAgree, WhatCheckCallsNotShownNoScreenShows) {
     write_record("unseen.cnf", start);
     testing::ProgramRun run = run_zukcnf({"check", "unseen.cnf"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, "unseen.cnf: warning: alphabet[2].printer_font[0] (offset 360) has no "
-                       "terminator in its first 9 bytes; not shown on any screen (the table "
-                       "loads it from printer[0]'s set)\n");
+    EXPECT_EQ(run.out,
+              "unseen.cnf: warning: alphabet[2].printer_font[0] (offset 360) has no "
+              "terminator in its first 9 bytes; not shown on any screen (the table "
+              "loads it from printer[0]'s set)\n");
     // The table replaces it with the set's font as it opens, and saves that.
     const auto opened = screens_save(start, {'2', KEY_ESC, '3'});
     zukcfg::testing::write_file("opened.cnf", opened);

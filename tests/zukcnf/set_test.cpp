@@ -54,7 +54,8 @@ TEST_F(Set, TakesWhatTheScreensTake) {
         {{"alphabet[1].spacing=12"}, "alphabet[1].spacing", "12"},
         {{"alphabet[0].direction=0"}, "alphabet[0].direction", "<--- [0]"},
         {{"font_directory=C:\\ZUK\\FONTS"}, "font_directory", "\"C:\\ZUK\\FONTS\""},
-        {{"pft_directory=" + std::string(64, 'd')}, "pft_directory",
+        {{"pft_directory=" + std::string(64, 'd')},
+         "pft_directory",
          "\"" + std::string(64, 'd') + "\""},
         // Last: the spacing is looked at after the loop.
         {{"alphabet[1].justify=no", "alphabet[1].spacing=127"}, "alphabet[1].justify", "No [1]"},
@@ -81,7 +82,8 @@ TEST_F(Set, RefusesWhatTheScreensRefuseAndLeavesTheFile) {
         {{"alphabet[1].number=1"},
          "zukcnf: alphabet[1].number is 1: Each alphabet must have a unique number! "
          "(alphabet[0].number is too)\n"},
-        {{"alphabet[1].number=x"}, "zukcnf: alphabet[1].number=x: not a number of at most 2 digits\n"},
+        {{"alphabet[1].number=x"},
+         "zukcnf: alphabet[1].number=x: not a number of at most 2 digits\n"},
         {{"alphabet[1].spacing=128"},
          "zukcnf: alphabet[1].spacing=128: Spacing numbers are between 0 and 127!\n"},
         {{"alphabet[1].spacing=1000"},
@@ -94,7 +96,8 @@ TEST_F(Set, RefusesWhatTheScreensRefuseAndLeavesTheFile) {
          "zukcnf: alphabet[2].name=caf\xc3\xa9: '\\xc3' cannot be typed in this field\n"},
         {{"pft_directory=" + std::string(65, 'd')},
          "zukcnf: pft_directory=" + std::string(65, 'd') + ": longer than 64 characters\n"},
-        {{"font_directory=C:\\*"}, "zukcnf: font_directory=C:\\*: '*' cannot be typed in this field\n"},
+        {{"font_directory=C:\\*"},
+         "zukcnf: font_directory=C:\\*: '*' cannot be typed in this field\n"},
         {{"printer_port=LPT4"},
          "zukcnf: printer_port=LPT4: not one of: LPT1, LPT2, LPT3 (or 0..2)\n"},
         {{"printer_port=3"}, "zukcnf: printer_port=3: not one of: LPT1, LPT2, LPT3 (or 0..2)\n"},
@@ -103,7 +106,8 @@ TEST_F(Set, RefusesWhatTheScreensRefuseAndLeavesTheFile) {
          "zukcnf: alphabet[5].name=X: there is no setting \"alphabet[5].name\"; did you mean "
          "\"alphabet[4].name\"?\n"},
         // Every refusal is told, and then nothing is written.
-        {{"alphabet[1].number=1", "paper_size=A4", "printer_port=LPT2", "beep_on_invalid_key=maybe"},
+        {{"alphabet[1].number=1", "paper_size=A4", "printer_port=LPT2",
+          "beep_on_invalid_key=maybe"},
          "zukcnf: paper_size=A4: not one of: American, European (or 0..1)\n"
          "zukcnf: beep_on_invalid_key=maybe: not one of: Yes, No (or 0..1)\n"
          "zukcnf: alphabet[1].number is 1: Each alphabet must have a unique number! "
@@ -141,8 +145,9 @@ TEST_F(Set, AFailedSaveSaysWhy) {
     files.error = ENOSPC;
     Io full{in, out, err, files};
     EXPECT_EQ(set_command(full, "conf.cnf", {"printer_port=LPT2"}), exit_failed);
-    EXPECT_EQ(err.str(), "zukcnf: conf.cnf: cannot be saved: No space left on device; "
-                         "any file of that name is unchanged\n");
+    EXPECT_EQ(err.str(),
+              "zukcnf: conf.cnf: cannot be saved: No space left on device; "
+              "any file of that name is unchanged\n");
     EXPECT_EQ(dir.names(), std::vector<std::string>{"conf.cnf"});
 }
 

@@ -91,9 +91,11 @@ TEST_F(Show, PlaceholdersHiddenAlphabetsAndPrinterSets) {
                   "  printer_index          Printer / Printer Fonts : ????????????????? [42]"});
     EXPECT_EQ(lines_with(shown, "  Alphabet #"),
               std::vector<std::string>{"  Alphabet #     ?? [200] 2        3        4        5"});
-    EXPECT_EQ(lines_with(shown, "                 F1"),
-              std::vector<std::string>{"                 F1       F2       (hidden) (hidden) (hidden)"});
-    EXPECT_EQ(lines_with(shown, "  printer["), std::vector<std::string>{"  printer[3] IBM Graphics DD"});
+    EXPECT_EQ(
+        lines_with(shown, "                 F1"),
+        std::vector<std::string>{"                 F1       F2       (hidden) (hidden) (hidden)"});
+    EXPECT_EQ(lines_with(shown, "  printer["),
+              std::vector<std::string>{"  printer[3] IBM Graphics DD"});
     EXPECT_EQ(lines_with(shown, "    Printer Font 1"),
               std::vector<std::string>{"    Printer Font 1          ROMAN"});
     EXPECT_EQ(lines_with(show(image, true), "  printer[").size(), 11u);

@@ -19,8 +19,7 @@ std::optional<std::string_view> started_picture(std::string_view line) {
 std::string fenced(const Picture& picture) { return "```text\n" + picture.text + "```\n"; }
 
 std::optional<std::string> with_pictures(std::string_view document,
-                                         const std::vector<Picture>& pictures,
-                                         std::string& why) {
+                                         const std::vector<Picture>& pictures, std::string& why) {
     std::string result;
     std::vector<bool> placed(pictures.size(), false);
     const Picture* open = nullptr;
@@ -57,9 +56,9 @@ std::optional<std::string> with_pictures(std::string_view document,
     }
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         if (!placed[i]) {
-            why = "the picture \"" + std::string(pictures[i].name) + "\" has no block: add the lines \"" +
-                  std::string(picture_start) + std::string(pictures[i].name) + " -->\" and \"" +
-                  std::string(picture_end) + "\"";
+            why = "the picture \"" + std::string(pictures[i].name) +
+                  "\" has no block: add the lines \"" + std::string(picture_start) +
+                  std::string(pictures[i].name) + " -->\" and \"" + std::string(picture_end) + "\"";
             return std::nullopt;
         }
     }

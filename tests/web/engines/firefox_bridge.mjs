@@ -3,12 +3,15 @@
 // One JSON request a line on standard input, one answer a line on standard
 // output ({value} or {error}), in order.
 //
-// usage: node firefox_bridge.mjs FIREFOX PROFILE [DOWNLOADS]
+// usage: node firefox_bridge.mjs FIREFOX PROFILE OPTIONS
+// OPTIONS (JSON): downloads, the folder downloads land in (or null);
+// scripts, false to run no JavaScript in pages.
 
 import readline from "node:readline";
 import puppeteer from "puppeteer-core";
 
-const [executablePath, profile, downloads] = process.argv.slice(2);
+const [executablePath, profile, options] = process.argv.slice(2);
+const { downloads, scripts } = JSON.parse(options);
 
 // Downloads land in DOWNLOADS without asking.
 const downloadPrefs = downloads ? {
@@ -28,6 +31,7 @@ const browser = await puppeteer.launch({
     defaultViewport: { width: 1280, height: 900 },
     extraPrefsFirefox: {
         ...downloadPrefs,
+        ...(scripts ? {} : { "javascript.enabled": false }),
         // Nothing reaches out on its own: no updates, telemetry or studies.
         "app.update.enabled": false,
         "browser.shell.checkDefaultBrowser": false,
@@ -60,6 +64,8 @@ const requests = {
         return null;
     },
     viewport: ({ width, height }) => page.setViewport({ width, height }).then(() => null),
+    // SOURCE runs in every document from now on, before its own scripts.
+    preload: ({ source }) => page.evaluateOnNewDocument(source).then(() => null),
     errors: () => errors.splice(0),
 };
 
