@@ -114,7 +114,7 @@ def slow_link_loads(site, repeat):
     """In Chromium on the slow link, with no cache: a fresh browser's first
     load, then REPEAT loads past the service worker to the network; each
     as (its first screen in ms, the requests before it)."""
-    with Page(site, started=False) as page:
+    with Page(site, opened=False) as page:
         driver = page.driver
         driver.execute_cdp_cmd("Network.enable", {})
         driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})

@@ -67,10 +67,11 @@ class Page:
     browser of its own (a fresh profile), in SITE's engine. BROWSER_FLAGS
     are Chromium's switches beyond the usual; SCRIPTS False turns off
     JavaScript for pages (the driver's own scripts still run); STARTED
-    False does not wait for the first screen."""
+    False does not wait for the first screen; OPENED False does not open
+    the page at all (load() opens it)."""
 
     def __init__(self, site, query="", downloads=None, browser_flags=(), scripts=True,
-                 started=True):
+                 started=True, opened=True):
         self.site = site if isinstance(site, Site) else Site(site)
         self.engine = self.site.engine
         if browser_flags and self.engine != "chromium":
@@ -84,9 +85,9 @@ class Page:
             self.stop_server()
             raise
         try:
-            if started:
+            if opened and started:
                 self.load(query)
-            else:
+            elif opened:
                 self.browser.get(self.url + query)
         except BaseException:
             self.close()

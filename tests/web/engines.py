@@ -11,8 +11,10 @@ interface (tests/web/browser.py builds its Page on it):
 Each takes key presses by their DOM key names ("ArrowDown", "F1", "a")
 with the modifiers held ("Alt", "Control", "Shift"), runs scripts as
 function bodies with `arguments`, clicks, hands a file to a file input,
-sizes its window and says what the page wrote to its console as errors
-(None where the engine does not tell)."""
+sizes its window, runs a script before each document's own where it can
+(before_scripts), and says what the page wrote to its console as errors
+(None where the engine does not tell). What an engine cannot do raises
+NotHere."""
 
 import atexit
 import json
