@@ -6,6 +6,7 @@ disk. Keys are real key events
 window.zukcfg. Each test is written once, against Page, and runs in every
 engine: `SCRIPT [--engine NAME] SITE ZUKCFG ZUKCNF`."""
 
+import faulthandler
 import os
 import pathlib
 import sys
@@ -19,6 +20,8 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "web"))
 from serve import serve  # noqa: E402
 
 TIMEOUT = 10.0
+# Seconds after which a run still going has hung (ctest ends it at 300).
+HUNG_AFTER = 270
 
 # The tests' key names, as the DOM names them.
 NAMED = {"Down": "ArrowDown", "Up": "ArrowUp", "Left": "ArrowLeft", "Right": "ArrowRight",
@@ -270,6 +273,9 @@ def run_tests(tests):
     if engine_absent(site.engine):
         return exit_status_absent()
     print(f"in {site.engine}", flush=True)
+    # A browser or driver that hangs: where it hung, before ctest's timeout
+    # ends the run without a word.
+    faulthandler.dump_traceback_later(HUNG_AFTER, exit=True)
     failed = skipped = 0
     for test in tests:
         try:
