@@ -1,9 +1,12 @@
 // zukcfg: edit the settings file of the ZUK word processor.
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -31,7 +34,7 @@ private:
 
 constexpr std::string_view usage =
     "Usage: zukcfg [INPUT[.cnf] [OUTPUT[.cnf]]]\n"
-    "Edit a ZUK settings file on a full-screen 80x25 terminal.\n"
+    "Edit a ZUK settings file on a full-screen terminal of 80x25 (80x24 will do).\n"
     "\n"
     "  INPUT    the settings file to load (.cnf is added when there is no\n"
     "           extension; the name is found whatever its case)\n"
@@ -65,6 +68,55 @@ int flushed(int status) {
     return 1;
 }
 
+bool runnable(const std::string& path) { return ::access(path.c_str(), X_OK) == 0; }
+
+// Whether the search path finds a program of that name.
+bool on_path(std::string_view name) {
+    const char* path = std::getenv("PATH");
+    for (std::string_view rest = path != nullptr ? path : ""; !rest.empty();) {
+        const std::size_t colon = std::min(rest.find(':'), rest.size());
+        const std::string_view dir = rest.substr(0, colon);
+        if (runnable((dir.empty() ? "." : std::string(dir)) + "/" + std::string(name))) return true;
+        rest.remove_prefix(std::min(colon + 1, rest.size()));
+    }
+    return false;
+}
+
+// A command that starts the program of that name for the person at this
+// terminal: the name where the search path finds it, else the path of the
+// one beside this program (the build's bin/, say), from the current
+// directory where it is inside it, quoted for the shell.
+std::string command_for(std::string_view name) {
+    std::string self(4096, '\0');
+    const ssize_t length = ::readlink("/proc/self/exe", self.data(), self.size());
+    if (on_path(name) || length <= 0 || static_cast<std::size_t>(length) == self.size()) {
+        return std::string(name);
+    }
+    self.resize(static_cast<std::size_t>(length));
+    std::string path = self.substr(0, self.rfind('/') + 1) + std::string(name);
+    if (!runnable(path)) return std::string(name);
+    std::string here(4096, '\0');
+    if (::getcwd(here.data(), here.size()) != nullptr) {
+        here.resize(std::strlen(here.c_str()));
+        if (path.starts_with(here + "/") && here != "/") {
+            path.erase(0, here.size() + 1);
+            if (path.find('/') == std::string::npos) path.insert(0, "./");
+        }
+    }
+    // A name the shell would split or expand is quoted; control bytes are
+    // never sent to the terminal.
+    bool plain = true;
+    for (const char ch : path) {
+        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) return std::string(name);
+        plain = plain && (std::isalnum(static_cast<unsigned char>(ch)) != 0 ||
+                          std::string_view("/._+-,:@%=").find(ch) != std::string_view::npos);
+    }
+    if (plain) return path;
+    std::string quoted = "'";
+    for (const char ch : path) quoted += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+    return quoted + "'";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,6 +137,8 @@ int main(int argc, char** argv) {
     TerminalHost host;
     zukcfg::record::FileOps ops;
     zukcfg::shell::RunMessages messages;
+    messages.zukcfg_command = command_for("zukcfg");
+    messages.zukcnf_command = command_for("zukcnf");
     const int status = zukcfg::shell::run(args, host, ops, messages);
     print(messages.failure);
     // The way on is for a person: a script reads the failure alone.

@@ -16,6 +16,7 @@
 #include "options/general_screen.h"
 #include "record/config_file.h"
 #include "screen/video.h"
+#include "support/pty.h"
 #include "terminal/renderer.h"
 #include "terminal/terminal_screen.h"
 #include "terminal/terminfo.h"
@@ -90,7 +91,7 @@ BENCHMARK(PrinterStep);
 // The whole table drawn into the adapter and the terminal cleared and
 // drawn anew from it, as on entering the table.
 void FullDrawOfTheFontTable(benchmark::State& state) {
-    CountingPty pty;
+    testing::Pty pty(25, 80, testing::PtyOutput::counted);
     const auto entry = terminal::read_terminfo("xterm-256color");
     std::string why = "no terminfo entry for xterm-256color";
     auto terminal =
@@ -101,7 +102,7 @@ void FullDrawOfTheFontTable(benchmark::State& state) {
         return;
     }
     terminal::Renderer renderer(entry->capabilities,
-                                terminal::colour_depth(entry->capabilities, true), true);
+                                terminal::color_depth(entry->capabilities, true), true);
     renderer.set_terminal_size(terminal->columns(), terminal->rows());
     console::ScriptedConsole console;
     screen::Screen screen(console.text_mode(), console);

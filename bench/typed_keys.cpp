@@ -20,7 +20,7 @@ TypedKeys::TypedKeys(benchmark::State& state, std::vector<std::string> prelude,
                      std::vector<std::string> cycle)
     : state_(state),
       entry_(xterm_entry()),
-      renderer_(entry_.capabilities, terminal::colour_depth(entry_.capabilities, true), true),
+      renderer_(entry_.capabilities, terminal::color_depth(entry_.capabilities, true), true),
       decoder_(terminal::decoder_setup_of(entry_, true, std::chrono::milliseconds(0))),
       prelude_(std::move(prelude)),
       cycle_(std::move(cycle)) {

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "bench/counting_pty.h"
 #include "console/keyboard.h"
 #include "console/text_mode.h"
+#include "support/pty.h"
 #include "terminal/key_decoder.h"
 #include "terminal/renderer.h"
 #include "terminal/terminfo.h"
@@ -46,7 +46,7 @@ private:
     console::Keystroke decoded(const std::string& bytes);
 
     benchmark::State& state_;
-    CountingPty pty_;
+    testing::Pty pty_{25, 80, testing::PtyOutput::counted};
     terminal::TerminfoEntry entry_;
     console::TextMode text_mode_;
     terminal::Renderer renderer_;

@@ -21,7 +21,7 @@ beside the terminal edition's first paint:
   (bench/pty_run.py), the median of --repeat starts.
 
   bench/web_bench.py [--site build-web/site] [--single build-web/zukcfg.html]
-                     [--zukcfg build/zukcfg] [--zukcnf build/zukcnf/zukcnf]
+                     [--zukcfg build/bin/zukcfg] [--zukcnf build/bin/zukcnf]
                      [--repeat 20] [--engine chromium|firefox|webkit]...
 
 Needs the browser edition built (scripts/web build), the native one, and
@@ -194,8 +194,8 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--site", default=os.path.join(TOP, "build-web", "site"))
     ap.add_argument("--single", default=os.path.join(TOP, "build-web", "zukcfg.html"))
-    ap.add_argument("--zukcfg", default=os.path.join(TOP, "build", "zukcfg"))
-    ap.add_argument("--zukcnf", default=os.path.join(TOP, "build", "zukcnf", "zukcnf"))
+    ap.add_argument("--zukcfg", default=os.path.join(TOP, "build", "bin", "zukcfg"))
+    ap.add_argument("--zukcnf", default=os.path.join(TOP, "build", "bin", "zukcnf"))
     ap.add_argument("--repeat", type=int, default=20)
     ap.add_argument("--engine", action="append", choices=ENGINES)
     o = ap.parse_args()

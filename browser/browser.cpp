@@ -6,17 +6,18 @@
 
 // The JavaScript inside keeps its own layout.
 // clang-format off
-// The page's side, in web/page.js. A keystroke crosses as ascii | scan << 8.
+// The page's side, in web/page.js (web/page_interface.js names it). A
+// keystroke crosses as ascii | scan << 8.
 EM_JS(void, page_show,
-      (const void* cells, const void* raw_cells, const void* colours, int column, int row,
-       int cursor_look, int cursor_colour, unsigned bells, const char* bar, int bar_length,
+      (const void* cells, const void* raw_cells, const void* colors, int column, int row,
+       int cursor_look, int cursor_color, unsigned bells, const char* bar, int bar_length,
        const void* bar_keys),
       {
           Module.page.show({
               cells: HEAPU8.subarray(cells, cells + 80 * 25 * 3),
               rawCells: HEAPU8.subarray(raw_cells, raw_cells + 80 * 25 * 2),
-              colours: HEAPU8.subarray(colours, colours + 16 * 3),
-              cursor: {column: column, row: row, look: cursor_look, colour: cursor_colour},
+              colors: HEAPU8.subarray(colors, colors + 16 * 3),
+              cursor: {column: column, row: row, look: cursor_look, color: cursor_color},
               bells: bells >>> 0,
               keyBar: {text: UTF8ToString(bar, bar_length),
                        keys: HEAPU8.subarray(bar_keys, bar_keys + 80)},
@@ -65,8 +66,8 @@ void BrowserConsole::show() {
     frame_ = page_frame_of(text_mode_, look_);
     const PageCursor& cursor = frame_.cursor;
     const PageKeyBar& bar = frame_.key_bar;
-    page_show(frame_.cells.data(), text_mode_.cells().data(), frame_.colours.data(), cursor.column,
-              cursor.row, static_cast<int>(cursor.look), cursor.colour, text_mode_.bells(),
+    page_show(frame_.cells.data(), text_mode_.cells().data(), frame_.colors.data(), cursor.column,
+              cursor.row, static_cast<int>(cursor.look), cursor.color, text_mode_.bells(),
               bar.text.data(), static_cast<int>(bar.length), bar.keys.data());
 }
 

@@ -11,11 +11,11 @@ constexpr std::uint8_t normal = 7;
 constexpr std::uint8_t bright = 15;
 
 // The monochrome display's green phosphor at its two intensities.
-constexpr std::array<Rgb, 16> phosphor_colours = [] {
-    std::array<Rgb, 16> colours{};
-    colours[normal] = {0x30, 0xC0, 0x40};
-    colours[bright] = {0x90, 0xFF, 0x98};
-    return colours;
+constexpr std::array<Rgb, 16> phosphor_colors = [] {
+    std::array<Rgb, 16> colors{};
+    colors[normal] = {0x30, 0xC0, 0x40};
+    colors[bright] = {0x90, 0xFF, 0x98};
+    return colors;
 }();
 
 // Two bits of a channel: bit `two_thirds` and bit `one_third` of the value.
@@ -25,13 +25,13 @@ std::uint8_t level(std::uint8_t value, int two_thirds, int one_third) {
 }
 
 PageCell monochrome_cell(console::Cell cell, const std::array<std::uint8_t, 16>& palette) {
-    const console::CellLook look = console::look_of(cell.attr, palette, console::ColourDepth::none);
+    const console::CellLook look = console::look_of(cell.attr, palette, console::ColorDepth::none);
     const std::uint8_t lit = look.bold ? bright : normal;
     if (look.reverse) return {cell.ch, black, lit};
     return {cell.ch, lit, black};
 }
 
-PageCell colour_cell(console::Cell cell) {
+PageCell color_cell(console::Cell cell) {
     return {cell.ch, static_cast<std::uint8_t>(cell.attr & 0x0F),
             static_cast<std::uint8_t>(cell.attr >> 4)};
 }
@@ -52,17 +52,17 @@ Rgb rgb_of_palette_value(std::uint8_t value) {
 PageFrame page_frame_of(const console::TextMode& text_mode, PageLook look) {
     PageFrame frame;
     const auto& palette = text_mode.palette();
-    if (look == PageLook::colour) {
-        for (std::size_t c = 0; c < frame.colours.size(); ++c) {
-            frame.colours[c] = rgb_of_palette_value(palette[c]);
+    if (look == PageLook::color) {
+        for (std::size_t c = 0; c < frame.colors.size(); ++c) {
+            frame.colors[c] = rgb_of_palette_value(palette[c]);
         }
     } else {
-        frame.colours = phosphor_colours;
+        frame.colors = phosphor_colors;
     }
     for (std::size_t i = 0; i < frame.cells.size(); ++i) {
         const console::Cell cell = text_mode.cells()[i];
         frame.cells[i] =
-            look == PageLook::colour ? colour_cell(cell) : monochrome_cell(cell, palette);
+            look == PageLook::color ? color_cell(cell) : monochrome_cell(cell, palette);
     }
     PageCursor& cursor = frame.cursor;
     cursor.column = text_mode.cursor_column();
@@ -72,10 +72,10 @@ PageFrame page_frame_of(const console::TextMode& text_mode, PageLook look) {
     cursor.look =
         on_page ? console::cursor_look_of(text_mode.cursor_shape()) : console::CursorLook::hidden;
     if (on_page) {
-        cursor.colour = frame
-                            .cells[static_cast<std::size_t>(cursor.row * console::screen_columns +
-                                                            cursor.column)]
-                            .foreground;
+        cursor.color = frame
+                           .cells[static_cast<std::size_t>(cursor.row * console::screen_columns +
+                                                           cursor.column)]
+                           .foreground;
     }
     frame.key_bar = page_key_bar_of(text_mode.key_bar());
     return frame;

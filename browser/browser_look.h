@@ -25,7 +25,7 @@ struct Rgb {
 // The colour a 6-bit palette register value (rgbRGB) shows.
 Rgb rgb_of_palette_value(std::uint8_t value);
 
-enum class PageLook { colour, monochrome };
+enum class PageLook { color, monochrome };
 
 // A cell as the page draws it: the glyph, and its two colours as indices
 // into the frame's colours.
@@ -41,7 +41,7 @@ struct PageCursor {
     int column = 0;
     int row = 0;
     console::CursorLook look = console::CursorLook::hidden;  // also when it stands off the page
-    std::uint8_t colour = 7;  // the foreground of the cell under it, as on the PC
+    std::uint8_t color = 7;  // the foreground of the cell under it, as on the PC
 };
 
 // The key bar under the screen: the screens' own (TextMode::key_bar)
@@ -57,7 +57,7 @@ static_assert(sizeof(bool) == 1, "the page reads the key columns as bytes");
 
 struct PageFrame {
     std::array<PageCell, console::screen_columns * console::screen_rows> cells{};
-    std::array<Rgb, 16> colours{};
+    std::array<Rgb, 16> colors{};
     PageCursor cursor;
     PageKeyBar key_bar;
 };

@@ -5,13 +5,12 @@
 namespace zukcfg::console {
 namespace {
 
-int shown_colour(int colour, const std::array<std::uint8_t, 16>& palette) {
-    return colour_of_palette_value(palette[static_cast<std::size_t>(colour)]);
+int shown_color(int color, const std::array<std::uint8_t, 16>& palette) {
+    return color_of_palette_value(palette[static_cast<std::size_t>(color)]);
 }
 
-int ansi_of(int pc_colour) {
-    return ansi_of_pc_colour[static_cast<std::size_t>(pc_colour & 7)] +
-           ((pc_colour & 8) != 0 ? 8 : 0);
+int ansi_of(int pc_color) {
+    return ansi_of_pc_color[static_cast<std::size_t>(pc_color & 7)] + ((pc_color & 8) != 0 ? 8 : 0);
 }
 
 constexpr int ansi_black = 0;
@@ -35,7 +34,7 @@ int contrasting_foreground(int ansi_background) {
 // grey on the Bright White preview): it takes a contrasting colour
 // instead. A foreground the same PC colour as its background stays hidden,
 // as on the PC.
-CellLook eight_colour_look(int foreground, int background) {
+CellLook eight_color_look(int foreground, int background) {
     CellLook look{ansi_of(foreground & 7), ansi_of(background & 7), foreground >= 8, false};
     if (foreground != background && look.foreground == look.background && !look.bold) {
         look.foreground = contrasting_foreground(look.background);
@@ -45,15 +44,14 @@ CellLook eight_colour_look(int foreground, int background) {
 
 }  // namespace
 
-CellLook look_of(std::uint8_t attr, const std::array<std::uint8_t, 16>& palette,
-                 ColourDepth depth) {
-    const int foreground = shown_colour(attr & 0x0F, palette);
-    const int background = shown_colour(attr >> 4, palette);
+CellLook look_of(std::uint8_t attr, const std::array<std::uint8_t, 16>& palette, ColorDepth depth) {
+    const int foreground = shown_color(attr & 0x0F, palette);
+    const int background = shown_color(attr >> 4, palette);
     const bool bright_foreground = foreground >= 8;
     switch (depth) {
-        case ColourDepth::sixteen: return {ansi_of(foreground), ansi_of(background), false, false};
-        case ColourDepth::eight: return eight_colour_look(foreground, background);
-        case ColourDepth::none: break;
+        case ColorDepth::sixteen: return {ansi_of(foreground), ansi_of(background), false, false};
+        case ColorDepth::eight: return eight_color_look(foreground, background);
+        case ColorDepth::none: break;
     }
     return {0, 0, bright_foreground, background != 0};
 }

@@ -11,7 +11,7 @@
 
 namespace zukcfg::console {
 
-enum class ColourDepth {
+enum class ColorDepth {
     none,     // monochrome: reverse video and bold only
     eight,    // bright foregrounds through bold, bright backgrounds dropped;
               // a text on a background it would come out the same as is
@@ -29,12 +29,12 @@ struct CellLook {
 };
 
 // The PC colour order is blue-green-red, ANSI's red-green-blue.
-inline constexpr std::array<int, 8> ansi_of_pc_colour = {0, 4, 2, 6, 1, 5, 3, 7};
+inline constexpr std::array<int, 8> ansi_of_pc_color = {0, 4, 2, 6, 1, 5, 3, 7};
 
 // Bits 0-3 the foreground, 4-6 the background, bit 7 a bright background.
 // Each colour c shows the colour that palette register c names, so one
 // register write recolours every cell of that colour.
-CellLook look_of(std::uint8_t attr, const std::array<std::uint8_t, 16>& palette, ColourDepth depth);
+CellLook look_of(std::uint8_t attr, const std::array<std::uint8_t, 16>& palette, ColorDepth depth);
 
 // The columns of a key bar (TextMode::key_bar) that name keys, which a
 // front end shows in reverse video: each entry's text up to its first

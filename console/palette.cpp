@@ -17,25 +17,25 @@ constexpr Rgb rgb_of(std::uint8_t value) {
 
 }  // namespace
 
-int colour_of_palette_value(std::uint8_t value) {
+int color_of_palette_value(std::uint8_t value) {
     value &= 0x3F;
-    for (int colour = 0; colour < 16; ++colour) {
-        if (bios_default_palette[static_cast<std::size_t>(colour)] == value) {
-            return colour;
+    for (int color = 0; color < 16; ++color) {
+        if (bios_default_palette[static_cast<std::size_t>(color)] == value) {
+            return color;
         }
     }
     const Rgb want = rgb_of(value);
     int best = 0;
     int best_distance = std::numeric_limits<int>::max();
-    for (int colour = 0; colour < 16; ++colour) {
-        const Rgb have = rgb_of(bios_default_palette[static_cast<std::size_t>(colour)]);
+    for (int color = 0; color < 16; ++color) {
+        const Rgb have = rgb_of(bios_default_palette[static_cast<std::size_t>(color)]);
         const int dr = want.r - have.r;
         const int dg = want.g - have.g;
         const int db = want.b - have.b;
         const int distance = dr * dr + dg * dg + db * db;
         if (distance < best_distance) {
             best_distance = distance;
-            best = colour;
+            best = color;
         }
     }
     return best;

@@ -15,6 +15,6 @@ inline constexpr std::array<std::uint8_t, 16> bios_default_palette = {
 // The attribute colour (0..15) nearest to a 6-bit EGA colour value
 // (bits rgbRGB: lower case the one-third intensities). The values of the
 // default palette map back to their own colour.
-int colour_of_palette_value(std::uint8_t value);
+int color_of_palette_value(std::uint8_t value);
 
 }  // namespace zukcfg::console

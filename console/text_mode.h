@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace zukcfg::console {
@@ -91,6 +92,14 @@ public:
     void set_key_bar(std::string_view text);
     [[nodiscard]] std::string_view key_bar() const { return {key_bar_.data(), key_bar_length_}; }
 
+    // The row a front end one row short of the page may leave out (most
+    // terminals open at 80x24): the screen in charge names a row it keeps
+    // blank in all of its states, cursor and highlights included, so that
+    // nothing it shows is lost. None where it needs every row. No part of
+    // the page either: the PC always shows all 25 rows.
+    void set_spare_row(std::optional<int> row) { spare_row_ = row; }
+    [[nodiscard]] std::optional<int> spare_row() const { return spare_row_; }
+
     [[nodiscard]] const AdapterAnswers& answers() const { return answers_; }
     void set_answers(const AdapterAnswers& answers) { answers_ = answers; }
 
@@ -117,6 +126,7 @@ private:
     AdapterAnswers answers_{};
     std::array<char, screen_columns> key_bar_{};
     std::size_t key_bar_length_ = 0;
+    std::optional<int> spare_row_;
 };
 
 }  // namespace zukcfg::console

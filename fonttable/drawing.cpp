@@ -50,6 +50,7 @@ void draw_font_table(Session& session) {
     screen::Screen& screen = session.screen;
     const record::ConfigImage& image = session.config_image;
     screen::clear_screen(screen);
+    screen::set_spare_row(screen, spare_row);
     put_text_at(screen, {0, 0}, file_label);
     screen::put_text(screen, session.output_name);
     put_text_at(screen, title_position, title_text);

@@ -96,6 +96,8 @@ inline constexpr ScreenPoint help_position = {0, 2};
 inline constexpr std::string_view help_text =
     "Use +, -, and Arrow Keys to select and edit options. ESC to return to Main Menu.";
 inline constexpr std::string_view file_label = "File: ";
+// Between the title and the help line, blank whatever the table shows.
+inline constexpr int spare_row = 1;
 
 // The message line: row 24 from column 21, as wide as the longest message.
 inline constexpr ScreenPoint message_position = {21, 24};

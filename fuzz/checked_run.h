@@ -17,7 +17,7 @@
 
 namespace zukcfg::fuzz {
 
-enum class Display { colour, monochrome };
+enum class Display { color, monochrome };
 
 class CheckedRun {
 public:

@@ -16,8 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     static const std::vector<record::ConfigImage> records = fuzz::start_records();
     const std::uint8_t choice = data[0];
-    const fuzz::Display display =
-        choice >= 0x80 ? fuzz::Display::monochrome : fuzz::Display::colour;
+    const fuzz::Display display = choice >= 0x80 ? fuzz::Display::monochrome : fuzz::Display::color;
     fuzz::CheckedRun run(records[(choice & 0x7F) % records.size()], display,
                          fuzz::scratch_directory() / "saved.cnf");
     run.push(fuzz::keys_of(std::span(data + 1, size - 1)));

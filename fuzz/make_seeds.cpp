@@ -84,7 +84,7 @@ bool write_settings_seeds(const std::filesystem::path& dir) {
     const auto write_record = [&](const std::string& name, const Bytes& file) {
         record::ConfigImage record = testing::image_of(file);
         record::clamp_cga_color(record);
-        seeds.write_walk(name, record, fuzz::Display::colour, fuzz::full_walk(), file);
+        seeds.write_walk(name, record, fuzz::Display::color, fuzz::full_walk(), file);
     };
     write_record("default", testing::default_record());
     write_record("busy", testing::busy_record());
@@ -109,7 +109,7 @@ bool write_key_seeds(const std::filesystem::path& dir) {
         const Bytes key_bytes = fuzz::bytes_of(keys);
         seed.insert(seed.end(), key_bytes.begin(), key_bytes.end());
         const fuzz::Display display =
-            choice >= 0x80 ? fuzz::Display::monochrome : fuzz::Display::colour;
+            choice >= 0x80 ? fuzz::Display::monochrome : fuzz::Display::color;
         seeds.write_walk(name, records[(choice & 0x7F) % records.size()], display, keys, seed);
     };
     fuzz::Keys saving_walk = fuzz::full_walk();

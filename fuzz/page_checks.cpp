@@ -66,14 +66,14 @@ void check_general_waiting(const console::TextMode& video) {
                        "the general screen shows more than the focused value highlighted");
 }
 
-bool is_colour_value_row(int row) {
+bool is_color_value_row(int row) {
     for (int item = 0; item < record::color_item_count; ++item) {
         if (options::color_field(item).value_row == row) return true;
     }
     return false;
 }
 
-void check_colour_waiting(const console::TextMode& video) {
+void check_color_waiting(const console::TextMode& video) {
     const int mark_column = options::color_field(0).value_column - focus_mark_offset;
     int marks = 0;
     for (int row = 0; row < screen_rows; ++row) {
@@ -81,7 +81,7 @@ void check_colour_waiting(const console::TextMode& video) {
             const console::Cell& cell = video.cell(column, row);
             require((cell.attr & 0xF0) == 0, "a cell of the colour screen in reverse video");
             if (cell.ch != focus_mark) continue;
-            require(column == mark_column && is_colour_value_row(row),
+            require(column == mark_column && is_color_value_row(row),
                     "a focus mark away from the values");
             ++marks;
         }
@@ -94,7 +94,7 @@ void check_colour_waiting(const console::TextMode& video) {
 void check_while_waiting(const console::TextMode& video) {
     switch (testing::shown_screen(video)) {
         case testing::ShownScreen::general: check_general_waiting(video); break;
-        case testing::ShownScreen::color: check_colour_waiting(video); break;
+        case testing::ShownScreen::color: check_color_waiting(video); break;
         default: break;
     }
 }

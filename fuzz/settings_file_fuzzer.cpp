@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     record::clamp_cga_color(record);
 
     static const fuzz::Keys walk = fuzz::full_walk();
-    fuzz::CheckedRun run(record, fuzz::Display::colour, fuzz::scratch_directory() / "saved.cnf");
+    fuzz::CheckedRun run(record, fuzz::Display::color, fuzz::scratch_directory() / "saved.cnf");
     run.push(walk);
     run.run();
     return 0;

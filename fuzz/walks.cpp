@@ -8,7 +8,7 @@ namespace {
 using namespace screen;
 
 constexpr int general_items = 10;
-constexpr int colour_items = 9;
+constexpr int color_items = 9;
 constexpr int table_rows = 16;
 constexpr int alphabets = 5;
 
@@ -25,7 +25,7 @@ Keys general_walk() {
     add(keys, {KEY_INS, 'a', KEY_LEFT, KEY_DEL, KEY_INS, KEY_DOWN});
     for (int item = 1; item < general_items; ++item) add(keys, {'+', ' ', '-', KEY_DOWN});
     add(keys, {KEY_F10});
-    for (int item = 0; item + 1 < colour_items; ++item) add(keys, {'+', '-', '+', KEY_DOWN});
+    for (int item = 0; item + 1 < color_items; ++item) add(keys, {'+', '-', '+', KEY_DOWN});
     // Once round all sixteen backgrounds, onto and off light grey.
     add(keys, 16, '+');
     add(keys, {KEY_ESC, KEY_UP, KEY_ESC});

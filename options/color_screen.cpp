@@ -19,7 +19,10 @@ namespace general = record::general;
 
 constexpr int last_item = record::color_item_count - 1;
 
-constexpr KeyBar colour_keys =
+// Between the file name and the title.
+constexpr int spare_row = 1;
+
+constexpr KeyBar color_keys =
     "Up/Down/Enter item  Home/End first/last  +/-/Space colour  Esc General screen";
 
 }  // namespace
@@ -29,9 +32,10 @@ void run_color_screen(session::Session& session) {
     record::ConfigImage& image = session.config_image;
     const int background = image.word(general::background_color);
     clear_screen(screen);
+    set_spare_row(screen, spare_row);
     set_palette_register(screen, background_palette_value(background), 0);
     draw_color_screen(session, fixed_text_attr(background), true);
-    show_key_bar(screen, colour_keys);
+    show_key_bar(screen, color_keys);
     for (int item = 0;;) {
         const option_field& field = color_field(item);
         const record::WordField setting = general::color(item);

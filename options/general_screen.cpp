@@ -29,6 +29,8 @@ constexpr PlacedText fixed_texts[] = {
 };
 
 constexpr int label_column = 7;
+// Between the file name and the help line.
+constexpr int spare_row = 1;
 
 constexpr KeyBar directory_keys =
     "Up/Down/Enter item  Ins insert  Del/BkSp delete  F10 colours  Esc menu";
@@ -70,6 +72,7 @@ key_code edit_item(session::Session& session, int item) {
 void draw_general_screen(session::Session& session) {
     Screen& screen = session.screen;
     clear_screen(screen);
+    set_spare_row(screen, spare_row);
     // The colour screen may have left colour 0 showing another colour.
     set_palette_register(screen, default_palette[0], 0);
     put_text_at(screen, 0, 0, "File: ");

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <string>
@@ -61,18 +62,49 @@ std::optional<SaveOutcome> moved_since_loaded(FileOps& ops, const FilePlace& pla
     return std::nullopt;
 }
 
-// The file on disk is the one loaded: the same file, size and time, and
-// the same bytes (a change within the clock's resolution shows there).
-bool unchanged(FileOps& ops, const OpenFile& file, const struct stat& info,
-               const LoadedFile& loaded) {
-    if (!file.valid() || info.st_dev != loaded.device || info.st_ino != loaded.inode ||
-        info.st_size != loaded.size || !same_time(info.st_mtim, loaded.modified)) {
-        return false;
-    }
-    ConfigImage::Bytes bytes{};
-    return read_fully(ops, file.get(), bytes.data(), bytes.size()) ==
-               static_cast<ssize_t>(record_size) &&
-           bytes == loaded.bytes;
+// What a file under the target's name held when it was looked at.
+struct FileState {
+    bool exists = false;
+    struct stat info {};
+    ConfigImage::Bytes bytes{};  // the first of them
+    ssize_t count = 0;           // how many were read
+};
+
+bool read_state(FileOps& ops, int fd, FileState& state) {
+    state.exists = true;
+    if (ops.fstat(fd, &state.info) != 0) return false;
+    state.count = read_fully(ops, fd, state.bytes.data(), state.bytes.size());
+    return state.count >= 0;
+}
+
+// What the file under the name holds now, read through a fresh open, so
+// that a file renamed over it since shows.
+bool current_state(FileOps& ops, int directory, const char* name, FileState& state) {
+    OpenFile file(ops, ops.openat(directory, name, read_flags, 0));
+    if (!file.valid()) return errno == ENOENT;
+    return read_state(ops, file.get(), state);
+}
+
+FileState state_at_load(const LoadedFile& loaded) {
+    FileState state;
+    state.exists = loaded.exists;
+    state.info.st_dev = loaded.device;
+    state.info.st_ino = loaded.inode;
+    state.info.st_size = loaded.size;
+    state.info.st_mtim = loaded.modified;
+    state.bytes = loaded.bytes;
+    state.count = static_cast<ssize_t>(record_size);
+    return state;
+}
+
+// The same file, size and time, and the same bytes (a change within the
+// clock's resolution shows there); or no file either time.
+bool same_state(const FileState& a, const FileState& b) {
+    if (a.exists != b.exists) return false;
+    if (!a.exists) return true;
+    return same_file(a.info, b.info) && a.info.st_size == b.info.st_size &&
+           same_time(a.info.st_mtim, b.info.st_mtim) && a.count == b.count &&
+           std::equal(a.bytes.begin(), a.bytes.begin() + a.count, b.bytes.begin());
 }
 
 // A rename makes the directory entry durable only once the directory is on
@@ -82,24 +114,61 @@ void flush_directory(FileOps& ops, int directory) {
     if (readable.valid()) ops.fsync(readable.get());
 }
 
+bool no_such_rename(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; }
+
+// Gives the temporary file the target's name without replacing a file
+// that took the name meanwhile (EEXIST): a rename that refuses to replace,
+// else a hard link, else, where the file system has neither, a rename.
+int create_under(FileOps& ops, int directory, TemporaryFile& temporary, const char* name) {
+    if (ops.renameat_noreplace(directory, temporary.name(), directory, name) == 0) {
+        temporary.renamed();
+        return 0;
+    }
+    if (!no_such_rename(errno)) return -1;
+    if (ops.linkat(directory, temporary.name(), directory, name, 0) == 0) {
+        // Saved; the temporary name goes, with the destructor's help if need be.
+        if (ops.unlinkat(directory, temporary.name(), 0) == 0) temporary.renamed();
+        return 0;
+    }
+    // No hard links here (EPERM, or EMLINK in the browser's file systems).
+    if (errno != EPERM && errno != EMLINK && !no_such_rename(errno)) return -1;
+    if (ops.renameat(directory, temporary.name(), directory, name) != 0) return -1;
+    temporary.renamed();
+    return 0;
+}
+
 SaveOutcome write_beside(ConfigImage& image, FileOps& ops, const FilePlace& place,
-                         const OpenFile& old_file, const struct stat& old_info) {
+                         const OpenFile& target, const FileState& found) {
     const int directory = place.directory.get();
-    TemporaryFile temporary(ops, directory, place.exists ? (old_info.st_mode & 0600) : 0600);
+    const char* name = place.name.c_str();
+    TemporaryFile temporary(ops, directory, found.exists ? (found.info.st_mode & 0600) : 0600);
     if (!temporary.valid()) return SaveOutcome::system_failure(errno);
     if (!write_fully(ops, temporary.fd(), image.all().data(), record_size)) {
         return SaveOutcome::system_failure(errno);
     }
     const int fd = temporary.fd();
-    const SaveOutcome kept = place.exists
-                                 ? keep_what_the_file_had(ops, old_file.get(), old_info, fd)
+    const SaveOutcome kept = found.exists
+                                 ? keep_what_the_file_had(ops, target.get(), found.info, fd)
                                  : give_new_file_mode(ops, fd);
     if (!kept) return kept;
-    if (ops.fsync(temporary.fd()) != 0 || temporary.close() != 0 ||
-        ops.renameat(directory, temporary.name(), directory, place.name.c_str()) != 0) {
+    if (ops.fsync(temporary.fd()) != 0 || temporary.close() != 0) {
         return SaveOutcome::system_failure(errno);
     }
-    temporary.renamed();
+    // The flush may take long; a program that takes no lock may have
+    // written the file meanwhile. From this look to the rename is the
+    // only time left in which its change would be lost.
+    FileState now;
+    if (!current_state(ops, directory, name, now)) return SaveOutcome::system_failure(errno);
+    if (!same_state(now, found)) return {SaveResult::changed_on_disk};
+    if (found.exists) {
+        if (ops.renameat(directory, temporary.name(), directory, name) != 0) {
+            return SaveOutcome::system_failure(errno);
+        }
+        temporary.renamed();
+    } else if (create_under(ops, directory, temporary, name) != 0) {
+        if (errno == EEXIST) return {SaveResult::changed_on_disk};
+        return SaveOutcome::system_failure(errno);
+    }
     flush_directory(ops, directory);
     return {};
 }
@@ -141,42 +210,62 @@ LoadResult load_config_file(ConfigImage& image, std::string_view name, FileOps& 
     return load_config_file(image, name, ops, loaded);
 }
 
+std::optional<LoadedFile> note_missing_file(std::string_view name, FileOps& ops) {
+    const std::string path = resolve_case(name, ops);
+    struct stat info {};
+    if (ops.fstatat(AT_FDCWD, path.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT) {
+        return std::nullopt;
+    }
+    LoadedFile missing;
+    missing.name = std::string(name);
+    missing.path = path;
+    missing.exists = false;
+    return missing;
+}
+
 SaveOutcome save_config_file(ConfigImage& image, std::string_view name, FileOps& ops,
                              const SaveOptions& options) {
     write_header(image);
     const LoadedFile* loaded =
         options.loaded != nullptr && same_ignoring_case(name, options.loaded->name) ? options.loaded
                                                                                     : nullptr;
+    // A file that was loaded is saved where it was; one that was missing
+    // goes where a new file of the name goes now.
+    const bool was_loaded = loaded != nullptr && loaded->exists;
     SaveOutcome why;
     const std::optional<FilePlace> place =
-        find_place(ops, loaded != nullptr ? loaded->path : resolve_case(name, ops), why);
+        find_place(ops, was_loaded ? loaded->path : resolve_case(name, ops), why);
     if (!place) return why;
-    if (loaded != nullptr) {
+    if (was_loaded) {
         if (auto moved = moved_since_loaded(ops, *place, *loaded)) return *moved;
     }
-    OpenFile old_file(ops, -1);
-    struct stat old_info {};
+    const int directory = place->directory.get();
+    OpenFile target(ops, -1);
     if (place->exists) {
         if (S_ISDIR(place->entry.st_mode)) return SaveOutcome::system_failure(EISDIR);
         if (!S_ISREG(place->entry.st_mode)) return SaveOutcome::failure(SaveProblem::not_a_file);
-        const int directory = place->directory.get();
         const char* own_name = place->name.c_str();
         // A rename would replace a read-only file without asking; writing
         // to it in place would have been refused, so the save is too.
         if (ops.faccessat(directory, own_name, W_OK, 0) != 0) {
             return SaveOutcome::system_failure(errno);
         }
-        old_file = OpenFile(ops, ops.openat(directory, own_name, read_flags, 0));
-        if (!old_file.valid() || ops.fstat(old_file.get(), &old_info) != 0) {
-            return SaveOutcome::system_failure(errno);
+        if (auto refused = lock_file(ops, directory, own_name, options.lock_wait, target)) {
+            return *refused;
         }
-        if (!S_ISREG(old_info.st_mode)) return SaveOutcome::failure(SaveProblem::not_a_file);
+    }
+    // Locked, or no file there (a new one is created only where none has
+    // appeared by the rename): from here on no save of ours changes it.
+    FileState found;
+    if (target.valid() && !read_state(ops, target.get(), found)) {
+        return SaveOutcome::system_failure(errno);
     }
     if (loaded != nullptr && !options.overwrite_changes &&
-        !unchanged(ops, old_file, old_info, *loaded)) {
+        !same_state(found, state_at_load(*loaded))) {
         return {SaveResult::changed_on_disk};
     }
-    return write_beside(image, ops, *place, old_file, old_info);
+    remove_abandoned_temporary_files(ops, directory);
+    return write_beside(image, ops, *place, target, found);
 }
 
 }  // namespace zukcfg::record

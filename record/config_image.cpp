@@ -36,9 +36,9 @@ void reset_config(ConfigImage& image) {
     image.all().fill(0);
     image.set_word(general::pause_for_disk_change, 1);
     image.set_word(general::alphabet_count_index, 4);
-    constexpr std::int16_t colours[] = {6, 5, 11, 7, 1, 6, 3, 2, 0};
+    constexpr std::int16_t colors[] = {6, 5, 11, 7, 1, 6, 3, 2, 0};
     for (int item = 0; item < 9; ++item) {
-        image.set_word(general::color(item), colours[item]);
+        image.set_word(general::color(item), colors[item]);
     }
     image.set_byte(general::insert_mode, 1);
     for (int a = 0; a < layout::alphabet_count; ++a) {
@@ -49,9 +49,7 @@ void reset_config(ConfigImage& image) {
 }
 
 void clamp_cga_color(ConfigImage& image) {
-    if (image.word(general::cga_color) > 6) {
-        image.set_word(general::cga_color, 6);
-    }
+    image.set_word(general::cga_color, cga_color_as_loaded(image.word(general::cga_color)));
 }
 
 bool is_valid_record(std::span<const std::uint8_t> bytes) {

@@ -185,7 +185,12 @@ private:
 // All zero, then the defaults of a new record; the header stays zero until
 // the first save writes it.
 void reset_config(ConfigImage& image);
-// A cga_color above 6 becomes 6: the one range check the load makes.
+// A cga_color above 6 becomes 6 (White): the one range check the load
+// makes, so no save holds more.
+inline constexpr std::int16_t highest_cga_color = 6;
+constexpr std::int16_t cga_color_as_loaded(std::int16_t stored) {
+    return stored > highest_cga_color ? highest_cga_color : stored;
+}
 void clamp_cga_color(ConfigImage& image);
 // Whether the bytes are a settings file: the right size and the header.
 bool is_valid_record(std::span<const std::uint8_t> bytes);

@@ -77,8 +77,13 @@ std::string resolve_case(std::string_view path, FileOps& ops) {
         const std::string_view part = path.substr(start, slash - start);
         const std::string dir = resolved;
         std::string candidate = dir + std::string(part);
+        const bool last = slash == path.size();
         if (!part.empty() && part != "." && part != ".." && !exists(ops, candidate)) {
-            if (auto match = find_ignoring_case(ops, dir, part)) {
+            std::string ruled(part);
+            if (last && ruled.find('.') != std::string::npos && apply_extension_rule(ruled) &&
+                ruled != part && exists(ops, dir + ruled)) {
+                candidate = dir + ruled;
+            } else if (auto match = find_ignoring_case(ops, dir, part)) {
                 candidate = dir + *match;
             } else {
                 // Nothing further down can exist: keep the rest as written.
@@ -95,6 +100,17 @@ std::string resolve_case(std::string_view path, FileOps& ops) {
 std::string resolve_case(std::string_view path) {
     FileOps ops;
     return resolve_case(path, ops);
+}
+
+std::optional<std::string> find_existing(std::string_view written, FileOps& ops) {
+    std::string path = resolve_case(written, ops);
+    if (!exists(ops, path)) return std::nullopt;
+    return path;
+}
+
+std::string name_to_save(std::string_view written, FileOps& ops) {
+    if (std::optional<std::string> existing = find_existing(written, ops)) return *existing;
+    return name_to_save(written);
 }
 
 }  // namespace zukcfg::record

@@ -63,7 +63,32 @@ int FileOps::renameat(int from_dir, const char* from, int to_dir, const char* to
 int FileOps::unlinkat(int dir_fd, const char* path, int flags) {
     return ::unlinkat(dir_fd, path, flags);
 }
+int FileOps::renameat_noreplace(int from_dir, const char* from, int to_dir, const char* to) {
+#if defined(RENAME_NOREPLACE) && !defined(__EMSCRIPTEN__)
+    return ::renameat2(from_dir, from, to_dir, to, RENAME_NOREPLACE);
+#else
+    (void)from_dir, (void)from, (void)to_dir, (void)to;
+    errno = EINVAL;
+    return -1;
+#endif
+}
+int FileOps::linkat(int from_dir, const char* from, int to_dir, const char* to, int flags) {
+    return ::linkat(from_dir, from, to_dir, to, flags);
+}
+int FileOps::try_lock(int fd) {
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;  // from the start to the end, however it grows
+#if defined(F_OFD_SETLK) && !defined(__EMSCRIPTEN__)
+    return ::fcntl(fd, F_OFD_SETLK, &lock);
+#else
+    // Where there are no open file description locks (the browser's file
+    // systems), the process's own lock is the nearest: one program there.
+    return ::fcntl(fd, F_SETLK, &lock);
+#endif
+}
 DIR* FileOps::opendir(const char* path) { return ::opendir(path); }
+DIR* FileOps::fdopendir(int fd) { return ::fdopendir(fd); }
 dirent* FileOps::readdir(DIR* directory) { return ::readdir(directory); }
 int FileOps::closedir(DIR* directory) { return ::closedir(directory); }
 

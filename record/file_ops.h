@@ -32,8 +32,19 @@ public:
     virtual ssize_t fgetxattr(int fd, const char* name, void* value, std::size_t size);
     virtual int fsetxattr(int fd, const char* name, const void* value, std::size_t size, int flags);
     virtual int renameat(int from_dir, const char* from, int to_dir, const char* to);
+    // A rename that fails with EEXIST when the target exists; EINVAL (or
+    // ENOSYS) where the file system or the system cannot make one.
+    virtual int renameat_noreplace(int from_dir, const char* from, int to_dir, const char* to);
+    virtual int linkat(int from_dir, const char* from, int to_dir, const char* to, int flags);
+    // An exclusive lock over the whole file, taken without waiting: an open
+    // file description lock, held until the last descriptor of that open is
+    // closed and never by the process alone, so a crash cannot leave it
+    // behind. EAGAIN (or EACCES) while another open holds one; the file
+    // must be open for writing.
+    virtual int try_lock(int fd);
     virtual int unlinkat(int dir_fd, const char* path, int flags);
     virtual DIR* opendir(const char* path);
+    virtual DIR* fdopendir(int fd);
     virtual dirent* readdir(DIR* directory);
     virtual int closedir(DIR* directory);
 };

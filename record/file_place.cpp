@@ -32,10 +32,6 @@ Parts split(std::string_view path) {
             std::string(path.substr(slash + 1))};
 }
 
-bool same_file(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 // Whether the system, following the links itself, reaches the entry found.
 bool system_agrees(FileOps& ops, std::string_view path, const FilePlace& place, SaveOutcome& why) {
     OpenFile reached(ops, ops.open(std::string(path).c_str(), reach_flags, 0));
@@ -52,6 +48,10 @@ bool system_agrees(FileOps& ops, std::string_view path, const FilePlace& place, 
 }
 
 }  // namespace
+
+bool same_file(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 
 int OpenFile::close() {
     if (fd_ < 0) return 0;

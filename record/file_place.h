@@ -40,6 +40,9 @@ private:
     int fd_;
 };
 
+// The same file: the same device and inode.
+bool same_file(const struct stat& a, const struct stat& b);
+
 struct FilePlace {
     explicit FilePlace(FileOps& ops) : directory(ops, -1) {}
 

@@ -9,6 +9,7 @@ std::string reason_of(const SaveOutcome& outcome) {
     switch (outcome.result) {
         case SaveResult::saved: return "";
         case SaveResult::changed_on_disk: return "The file changed on disk since it was loaded";
+        case SaveResult::busy: return "The file is being saved by another program";
         case SaveResult::failed: break;
     }
     switch (outcome.problem) {

@@ -10,6 +10,9 @@ enum class SaveResult {
     // The file is no longer what was loaded; nothing was written. Saving
     // again with overwrite_changes replaces it.
     changed_on_disk,
+    // Another program of ours holds the file's lock (it is saving it) and
+    // did not let go in time; nothing was written. Saving again tries again.
+    busy,
     failed,
 };
 

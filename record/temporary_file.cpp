@@ -2,14 +2,56 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "record/file_place.h"
 
 namespace zukcfg::record {
 namespace {
+
+// The pattern of the names below.
+constexpr std::string_view name_start = ".zukcfg-";
+constexpr std::string_view name_end = ".tmp";
+
+bool is_temporary_name(std::string_view name) {
+    return name.size() > name_start.size() + name_end.size() && name.starts_with(name_start) &&
+           name.ends_with(name_end);
+}
+
+// A temporary file this young may belong to a save that has created it
+// and not yet locked it.
+constexpr time_t youngest_abandoned_seconds = 1;
+
+bool young(const struct stat& info) {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return now.tv_sec - info.st_mtim.tv_sec <= youngest_abandoned_seconds;
+}
+
+std::vector<std::string> temporary_names_in(FileOps& ops, int directory) {
+    std::vector<std::string> names;
+    const int fd = ops.openat(directory, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (fd < 0) return names;
+    DIR* listing = ops.fdopendir(fd);
+    if (listing == nullptr) {
+        ops.close(fd);
+        return names;
+    }
+    while (const dirent* entry = ops.readdir(listing)) {
+        if (is_temporary_name(entry->d_name)) names.emplace_back(entry->d_name);
+    }
+    ops.closedir(listing);
+    return names;
+}
 
 constexpr std::array<int, 4> ending_signals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 
@@ -102,6 +144,9 @@ TemporaryFile::TemporaryFile(FileOps& ops, int directory, mode_t mode)
         if (fd_ >= 0) {
             exists_ = true;
             arm(directory_, name_);
+            // Marks it as in use; where nothing can be locked it is only
+            // ever removed by its own save.
+            ops_.try_lock(fd_);
             return;
         }
         if (errno != EEXIST) return;
@@ -127,6 +172,24 @@ int TemporaryFile::close() {
 void TemporaryFile::renamed() {
     exists_ = false;
     disarm();
+}
+
+void remove_abandoned_temporary_files(FileOps& ops, int directory) {
+    for (const std::string& name : temporary_names_in(ops, directory)) {
+        OpenFile file(ops,
+                      ops.openat(directory, name.c_str(),
+                                 O_WRONLY | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0));
+        struct stat info {};
+        if (!file.valid() || ops.fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+            young(info) || ops.try_lock(file.get()) != 0) {
+            continue;
+        }
+        struct stat now {};
+        if (ops.fstatat(directory, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+            same_file(now, info)) {
+            ops.unlinkat(directory, name.c_str(), 0);
+        }
+    }
 }
 
 }  // namespace zukcfg::record

@@ -8,6 +8,11 @@
 // the previous handlers are back once the file is gone or renamed. Nothing
 // here knows who installed them, so any program that saves is covered.
 //
+// While it exists, the save holds an open file description lock on it (see
+// file_lock.h): a temporary file that can be locked was left by a save that
+// stopped (a crash, a power cut, SIGKILL), and the next save in that
+// directory removes it.
+//
 // The handler can reach only global state: the directory and the name of
 // the one file being written, set with the signals blocked. It uses only
 // async-signal-safe calls (unlinkat, sigaction, raise), and calls the
@@ -46,5 +51,11 @@ private:
     bool exists_ = false;
     std::array<char, 48> name_{};
 };
+
+// Removes the temporary files of saves that stopped from the directory:
+// those of our name pattern that no live save holds locked, and that are
+// older than a second (a save locks its file a moment after creating it).
+// Nothing else is touched; what cannot be removed is left.
+void remove_abandoned_temporary_files(FileOps& ops, int directory);
 
 }  // namespace zukcfg::record

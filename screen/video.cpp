@@ -54,7 +54,10 @@ display_type_t detect_display(const console::TextMode& video) {
 
 void clear_screen(Screen& screen) {
     screen.video.scroll_up_clear(0x07, 0, 0, console::screen_rows - 1, console::screen_columns - 1);
+    screen.video.set_spare_row(std::nullopt);
 }
+
+void set_spare_row(Screen& screen, int row) { screen.video.set_spare_row(row); }
 
 void set_cursor_shape(Screen& screen, int start, int end) {
     screen.video.set_cursor_shape(low_byte(start), low_byte(end));

@@ -14,8 +14,13 @@ namespace zukcfg::screen {
 // information, in that order of fallback.
 display_type_t detect_display(const console::TextMode& video);
 
-// Every cell blank in attribute 7; the cursor does not move.
+// Every cell blank in attribute 7; the cursor does not move. The screen
+// starts with no spare row: the one that clears names its own.
 void clear_screen(Screen& screen);
+// The row the screen in charge keeps blank in all of its states, cursor
+// and highlights included: a terminal one row short shows the page
+// without it (console::TextMode::set_spare_row).
+void set_spare_row(Screen& screen, int row);
 void set_cursor_shape(Screen& screen, int start, int end);
 void set_cursor(Screen& screen, int column, int row);
 // The character at the cursor, keeping the cell's attribute; then advance.

@@ -21,6 +21,8 @@ constexpr int name_column = 19;
 constexpr int input_row = 9;
 constexpr int output_row = 11;
 constexpr int answer_column = 73;
+// Above the title.
+constexpr int spare_row = 0;
 
 constexpr std::string_view input_prompt = "Input File:  [--------].cnf";
 constexpr std::string_view create_question = "New File!  Do you want to Create it: [.]";
@@ -52,6 +54,7 @@ std::string text_of(const NameField& field) { return std::string(field.data()); 
 std::optional<bool> prompt_for_file_names(session::Session& session, record::FileOps& ops) {
     screen::Screen& screen = session.screen;
     screen::clear_screen(screen);
+    screen::set_spare_row(screen, spare_row);
     screen::put_text_at(screen, 25, 1, "ZUK 3.2 General Configuration");
     screen::put_text_at(screen, 5, 5, "No Input or Output Files Specified");
     screen::put_text_at(screen, 5, 7, "Please Enter Input File");

@@ -27,6 +27,8 @@ constexpr screen::KeyBar menu_keys =
     "1 General  2 Font table  3 Save, exit  4 Exit unsaved  ^L repaint  ^Z suspend";
 
 constexpr int selection_column = 42;
+// Between the file name and the title; row 24 carries the save's notices.
+constexpr int spare_row = 1;
 constexpr int selection_row = 14;
 
 // What the selection cell echoes for a key that chooses nothing: the
@@ -47,19 +49,20 @@ void echo(screen::Screen& screen, char ch) {
 void draw_main_menu(session::Session& session) {
     screen::Screen& screen = session.screen;
     screen::clear_screen(screen);
+    screen::set_spare_row(screen, spare_row);
     screen::put_text_at(screen, 0, 0, "File: ");
     screen::put_text(screen, session.output_name);
     screen::put_texts(screen, menu_texts);
 }
 
-int run_main_menu(session::Session& session) {
+MenuChoice run_main_menu(session::Session& session) {
     bool notice_shown = false;
     return run_main_menu(session, {}, notice_shown);
 }
 
-int run_main_menu(session::Session& session, std::string_view notice, bool& notice_shown) {
+MenuChoice run_main_menu(session::Session& session, std::string_view notice, bool& notice_shown) {
     screen::Screen& screen = session.screen;
-    int save_on_exit = MENU_SAVE;
+    MenuChoice choice = MenuChoice::save;
     bool redraw_menu = true;
     bool first_drawing = true;
     for (bool menu_running = true; menu_running;) {
@@ -79,7 +82,7 @@ int run_main_menu(session::Session& session, std::string_view notice, bool& noti
             case '3': menu_running = false; break;
             case '4':
                 menu_running = false;
-                save_on_exit = MENU_DO_NOT_SAVE;
+                choice = MenuChoice::do_not_save;
                 break;
             default:
                 echo(screen, echo_of(key));
@@ -87,8 +90,8 @@ int run_main_menu(session::Session& session, std::string_view notice, bool& noti
                 break;
         }
     }
-    echo(screen, save_on_exit == MENU_SAVE ? '3' : '4');
-    return save_on_exit;
+    echo(screen, choice == MenuChoice::save ? '3' : '4');
+    return choice;
 }
 
 }  // namespace zukcfg::shell

@@ -30,8 +30,10 @@ enum class RunFailure {
 };
 
 // A first run names a file that does not exist yet: the two ways to start one.
-constexpr std::string_view missing_input_next_step =
-    "zukcfg without names asks for a file and can create it; or zukcnf new FILE\n";
+std::string missing_input_next_step(const RunMessages& messages) {
+    return messages.zukcfg_command + " without names asks for a file and can create it; or " +
+           messages.zukcnf_command + " new FILE\n";
+}
 
 void add_failure_message(RunMessages& messages, RunFailure failure, const std::string& input,
                          const std::string& output) {
@@ -43,7 +45,7 @@ void add_failure_message(RunMessages& messages, RunFailure failure, const std::s
         case RunFailure::none: break;
         case RunFailure::input_not_found:
             message += "Input File: " + in + " Not Found!\n";
-            messages.next_step += missing_input_next_step;
+            messages.next_step += missing_input_next_step(messages);
             break;
         case RunFailure::input_not_valid:
             message += "Input File: " + in + " Is Not a Valid Configuration File!\n";
@@ -62,19 +64,31 @@ void add_failure_message(RunMessages& messages, RunFailure failure, const std::s
 // ".cnf" may still be appended to a name; it must fit what the system takes.
 bool fits(const std::string& name) { return name.size() + 4 <= max_name_length(); }
 
-// The names of the argument road, as the extension rule leaves them.
-RunFailure names_from_arguments(std::span<const std::string> args, std::string& input,
-                                std::string& output) {
-    input = args[0];
-    if (!fits(input)) return RunFailure::input_name_too_long;
-    if (args.size() >= 2) {
-        output = args[1];
-        if (!fits(output)) return RunFailure::output_name_too_long;
-    }
-    if (!apply_extension_rule(input)) return RunFailure::input_bad_extension;
+// A name of the command line: as the extension rule leaves it (shown by
+// messages and the menu), and as typed with ".cnf" where the rule appends
+// it, the name its file is found by (the rule's form is only the second
+// choice there: of a.cnf and A.CNF, "a.cnf" is a.cnf).
+struct GivenName {
+    std::string shown;
+    std::string typed;
+};
+
+bool take_name(const std::string& arg, GivenName& name) {
+    name.shown = arg;
+    const bool ok = apply_extension_rule(name.shown);
+    name.typed = name.shown.size() > arg.size() ? name.shown : arg;
+    return ok;
+}
+
+// The names of the argument road.
+RunFailure names_from_arguments(std::span<const std::string> args, GivenName& input,
+                                GivenName& output) {
+    if (!fits(args[0])) return RunFailure::input_name_too_long;
+    if (args.size() >= 2 && !fits(args[1])) return RunFailure::output_name_too_long;
+    if (!take_name(args[0], input)) return RunFailure::input_bad_extension;
     if (args.size() == 1) {
         output = input;
-    } else if (!apply_extension_rule(output)) {
+    } else if (!take_name(args[1], output)) {
         return RunFailure::output_bad_extension;
     }
     return RunFailure::none;
@@ -113,40 +127,67 @@ void tidy_up(screen::Screen& screen, ConsoleHost& host) {
 
 constexpr std::string_view changed_on_disk_notice =
     "File Changed on Disk! Press 3 Again to Overwrite";
+constexpr std::string_view busy_notice =
+    "File Is Being Saved by Another Program! Press 3 to Try Again";
 
 // What the menu's bottom row says after a save that wrote nothing.
 std::string notice_for(const SaveOutcome& outcome) {
-    if (outcome.result == SaveResult::changed_on_disk) return std::string(changed_on_disk_notice);
+    switch (outcome.result) {
+        case SaveResult::saved: return "";
+        case SaveResult::changed_on_disk: return std::string(changed_on_disk_notice);
+        case SaveResult::busy: return std::string(busy_notice);
+        case SaveResult::failed: break;
+    }
     std::string notice = "Disk Error! " + reason_of(outcome);
     notice.resize(std::min(notice.size(), static_cast<std::size_t>(console::screen_columns)));
     return notice;
 }
 
-// What the run knows of the files: where the save goes (the directories as
-// the user wrote them, the file's own name upper-cased) and, when a file
-// was loaded, what it was.
+// What the run knows of the files: the output name as typed (with its
+// ".cnf"), when a file was loaded, what it was, and when no file had the
+// output name at the start, that it had none.
 struct Files {
-    std::string save_name;
+    std::string output;
     LoadedFile loaded;
     bool load_existing = true;
+    std::optional<LoadedFile> missing;
 };
+
+// Where item 3 saves, looked up when it is chosen. The input name saves
+// to the loaded file (while it is unchanged on disk), whatever twin of
+// another case appeared beside it since. Another name saves to the file it
+// finds, which is the loaded file when it is that one; finding none, to a
+// new file under the name with the file's own name upper-cased, unless it
+// is the loaded name but for case (the loaded file went away meanwhile).
+// Any other file there that was not there at the start is a changed file.
+std::string save_target(const Files& files, FileOps& ops, SaveOptions& options) {
+    options.loaded = files.missing ? &*files.missing : nullptr;
+    if (!files.load_existing) return name_to_save(files.output, ops);
+    if (files.output == files.loaded.name) {
+        options.loaded = &files.loaded;
+        return files.output;
+    }
+    const std::optional<std::string> existing = find_existing(files.output, ops);
+    const bool loaded_file = existing ? *existing == files.loaded.path
+                                      : same_ignoring_case(files.output, files.loaded.name);
+    if (loaded_file) options.loaded = &files.loaded;
+    return existing ? *existing : name_to_save(files.output);
+}
 
 // The menu until the user leaves. A save that wrote nothing goes back to
 // the menu with the edits kept and the reason on the bottom row; while it
 // says that the file changed on disk, item 3 overwrites it.
 void edit_until_done(Session& session, ConsoleHost& host, const Files& files, FileOps& ops) {
     SaveOptions options;
-    if (files.load_existing) options.loaded = &files.loaded;
-    std::string notice;
+    SaveOutcome last;
     host.editing(&session);
     for (;;) {
         bool notice_shown = false;
-        if (run_main_menu(session, notice, notice_shown) != MENU_SAVE) break;
-        options.overwrite_changes = notice_shown && notice == changed_on_disk_notice;
-        const SaveOutcome outcome =
-            save_config_file(session.config_image, files.save_name, ops, options);
-        if (outcome) break;
-        notice = notice_for(outcome);
+        if (run_main_menu(session, notice_for(last), notice_shown) != MenuChoice::save) break;
+        options.overwrite_changes = notice_shown && last.result == SaveResult::changed_on_disk;
+        const std::string save_name = save_target(files, ops, options);
+        last = save_config_file(session.config_image, save_name, ops, options);
+        if (last) break;
     }
     host.editing(nullptr);
 }
@@ -178,10 +219,11 @@ int run_with_prompts(ConsoleHost& host, FileOps& ops, RunMessages& messages) {
         tidy_up(screen.get(), host);
         return exit_success;
     }
-    Files files{name_to_save(session.output_name), {}, *load_existing};
+    Files files{session.output_name, {}, *load_existing, {}};
     to_upper_ascii(session.output_name);
     const RunFailure failure =
         prepare_record(session.config_image, *load_existing, session.input_name, ops, files.loaded);
+    files.missing = note_missing_file(files.output, ops);
     if (failure == RunFailure::none) edit_until_done(session, host, files, ops);
     tidy_up(screen.get(), host);
     add_failure_message(messages, failure, session.input_name, session.output_name);
@@ -190,18 +232,19 @@ int run_with_prompts(ConsoleHost& host, FileOps& ops, RunMessages& messages) {
 
 int run_with_arguments(std::span<const std::string> args, ConsoleHost& host, FileOps& ops,
                        RunMessages& messages) {
-    std::string input;
-    std::string output;
+    GivenName input;
+    GivenName output;
     ConfigImage image;
     Files files;
     RunFailure failure = names_from_arguments(args, input, output);
     if (failure == RunFailure::none) {
-        files.save_name = name_to_save(output);
-        to_upper_ascii(output);
-        failure = prepare_record(image, true, input, ops, files.loaded);
+        files.output = output.typed;
+        to_upper_ascii(output.shown);
+        failure = prepare_record(image, true, input.typed, ops, files.loaded);
+        files.missing = note_missing_file(files.output, ops);
     }
     if (failure != RunFailure::none) {
-        add_failure_message(messages, failure, input, output);
+        add_failure_message(messages, failure, input.shown, output.shown);
         return exit_failure;
     }
     std::string why;
@@ -210,8 +253,8 @@ int run_with_arguments(std::span<const std::string> args, ConsoleHost& host, Fil
     OpenScreen screen(*console);
     Session session(screen.get());
     session.config_image = image;
-    session.input_name = input;
-    session.output_name = output;
+    session.input_name = input.shown;
+    session.output_name = output.shown;
     edit_until_done(session, host, files, ops);
     tidy_up(screen.get(), host);
     return exit_success;

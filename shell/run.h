@@ -34,6 +34,10 @@ inline constexpr int exit_failure = 1;
 
 // What a run leaves to be said when it ends.
 struct RunMessages {
+    // How the messages name the two programs to the person at the
+    // terminal: a command that starts each there (the front end knows).
+    std::string zukcfg_command = "zukcfg";
+    std::string zukcnf_command = "zukcnf";
     // The one failure message, if any, for standard output.
     std::string failure;
     // For an input file that was not found, how to get one: a line for the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "console/cp437.h"
 #include "terminal/utf8.h"
@@ -40,9 +41,31 @@ bool blank_shows_the_same(const Pen& pen, const Pen& blank) {
     return blank.reverse ? pen.foreground == blank.foreground : pen.background == blank.background;
 }
 
+// The lines of text ('\n' apart) broken at blanks into lines of at most
+// width characters; a longer word is cut.
+std::vector<std::string_view> wrapped(std::string_view text, std::size_t width) {
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view rest = text.substr(start, end - start);
+        do {
+            std::size_t cut = rest.size();
+            if (cut > width) {
+                const std::size_t blank = rest.rfind(' ', width);
+                cut = blank == std::string_view::npos || blank == 0 ? width : blank;
+            }
+            lines.push_back(rest.substr(0, cut));
+            rest.remove_prefix(cut);
+            while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+        } while (!rest.empty());
+        start = end + 1;
+    }
+    return lines;
+}
+
 }  // namespace
 
-Renderer::Renderer(const TerminalCapabilities& terminal, console::ColourDepth depth, bool utf8)
+Renderer::Renderer(const TerminalCapabilities& terminal, console::ColorDepth depth, bool utf8)
     : depth_(depth),
       utf8_(utf8),
       out_(terminal),
@@ -91,7 +114,7 @@ Renderer::Shown Renderer::shown_of(console::Cell cell) {
     Shown shown;
     shown.pen.bold = look.bold;
     shown.pen.reverse = look.reverse;
-    if (depth_ != console::ColourDepth::none) {
+    if (depth_ != console::ColorDepth::none) {
         shown.pen.foreground = static_cast<std::int16_t>(look.foreground);
         shown.pen.background = static_cast<std::int16_t>(look.background);
     }
@@ -129,26 +152,55 @@ bool Renderer::erasable(const Shown& cell) const {
     return is_blank(cell) && !cell.pen.reverse && out_.erases_in(cell.pen.background);
 }
 
-void Renderer::render(const console::TextMode& text_mode) {
-    const bool recolour = text_mode.palette() != rendered_palette_;
-    if (recolour) {
-        rendered_palette_ = text_mode.palette();
-        looks_known_.reset();
-    }
+int Renderer::row_left_out(const console::TextMode& text_mode) const {
+    const std::optional<int> spare = text_mode.spare_row();
+    const bool one_short = out_.rows() == console::screen_rows - 1;
+    return one_short && spare && *spare >= 0 && *spare < console::screen_rows ? *spare : -1;
+}
+
+int Renderer::terminal_row_of(int page_row) const {
+    if (row_left_out_ < 0 || page_row < row_left_out_) return page_row;
+    return page_row == row_left_out_ ? -1 : page_row - 1;
+}
+
+void Renderer::take_cells(const console::TextMode& text_mode, bool recolor) {
     // A screen is mostly runs of one cell (blanks in one attribute): each
     // run's look is worked out once.
     std::optional<std::pair<console::Cell, Shown>> last;
     for (std::size_t i = 0; i < rendered_.size(); ++i) {
         const console::Cell& cell = text_mode.cells()[i];
-        if (all_stale_ || recolour || cell != rendered_[i]) {
-            if (!last || last->first != cell) last.emplace(cell, shown_of(cell));
-            wanted_[i] = last->second;
+        if (all_stale_ || recolor || cell != rendered_[i]) {
             rendered_[i] = cell;
+            const int row = terminal_row_of(static_cast<int>(i) / console::screen_columns);
+            if (row < 0 || row >= rows_shown_) continue;
+            if (!last || last->first != cell) last.emplace(cell, shown_of(cell));
+            wanted_[index_of(static_cast<int>(i) % console::screen_columns, row)] = last->second;
         }
     }
+}
 
-    const bool on_page = text_mode.cursor_column() < console::screen_columns &&
-                         text_mode.cursor_row() < console::screen_rows;
+void Renderer::render(const console::TextMode& text_mode) {
+    const bool recolor = text_mode.palette() != rendered_palette_;
+    if (recolor) {
+        rendered_palette_ = text_mode.palette();
+        looks_known_.reset();
+    }
+    const int left_out = row_left_out(text_mode);
+    const int rows =
+        left_out >= 0 ? console::screen_rows - 1 : std::min(out_.rows(), console::screen_rows);
+    if (left_out != row_left_out_ || rows != rows_shown_) {
+        // Every row may have moved.
+        row_left_out_ = left_out;
+        rows_shown_ = rows;
+        all_stale_ = true;
+    }
+    take_cells(text_mode, recolor);
+
+    const int cursor_row = text_mode.cursor_row() < console::screen_rows
+                               ? terminal_row_of(text_mode.cursor_row())
+                               : -1;
+    const bool on_page = text_mode.cursor_column() < console::screen_columns && cursor_row >= 0 &&
+                         cursor_row < rows_shown_;
     const console::CursorLook look =
         on_page ? cursor_look_of(text_mode.cursor_shape()) : console::CursorLook::hidden;
     // Hidden before the update and shown after it, so the cursor is never
@@ -157,7 +209,7 @@ void Renderer::render(const console::TextMode& text_mode) {
     draw_changes();
     draw_key_bar(text_mode.key_bar());
     if (look != console::CursorLook::hidden) {
-        out_.move_to(text_mode.cursor_column(), text_mode.cursor_row());
+        out_.move_to(text_mode.cursor_column(), cursor_row);
         show_cursor(look);
     }
     for (; bells_sounded_ < text_mode.bells(); ++bells_sounded_) out_.append(bell_);
@@ -170,7 +222,7 @@ void Renderer::draw_changes() {
         return;
     }
     const auto changed = std::ranges::count_if(
-        wanted_,
+        shown_cells(wanted_),
         [this, i = std::size_t{0}](const Shown& cell) mutable { return cell != shown_[i++]; });
     // Few changes are always cheaper drawn as they are.
     constexpr std::ptrdiff_t few = console::screen_columns * console::screen_rows / 8;
@@ -195,7 +247,7 @@ void Renderer::draw_changes() {
 }
 
 void Renderer::draw_rows() {
-    for (int row = 0; row < console::screen_rows; ++row) draw_row(row);
+    for (int row = 0; row < rows_shown_; ++row) draw_row(row);
 }
 
 // Clears the terminal in the most common blank where erasing can make it,
@@ -206,7 +258,8 @@ void Renderer::start_afresh() {
     // erasable blank is never reversed.
     std::array<int, 257> blanks{};
     bool any_blank = false;
-    for (const Shown& cell : wanted_) {
+    const std::span<const Shown> wanted = shown_cells(wanted_);
+    for (const Shown& cell : wanted) {
         if (erasable(cell)) {
             ++blanks[static_cast<std::size_t>(cell.pen.background + 1)];
             any_blank = true;
@@ -222,11 +275,11 @@ void Renderer::start_afresh() {
         // Erasing in the pen of the first text on that background leaves
         // it set for the text.
         pen = blank.pen;
-        const auto text = std::ranges::find_if(wanted_, [&](const Shown& cell) {
+        const auto text = std::ranges::find_if(wanted, [&](const Shown& cell) {
             return !is_blank(cell) && !cell.pen.reverse &&
                    cell.pen.background == blank.pen.background;
         });
-        if (text != wanted_.end()) pen = text->pen;
+        if (text != wanted.end()) pen = text->pen;
     }
     out_.set_pen(pen);
     const bool cleared = out_.clear();
@@ -385,7 +438,15 @@ void Renderer::draw_key_bar(std::string_view bar) {
 void Renderer::show_notice(std::string_view text) {
     out_.set_pen(Pen{});
     out_.clear();
-    for (const char ch : text) out_.put_glyph(std::string_view(&ch, 1));
+    // One column short of the margin: a glyph in the last one may wait to
+    // wrap, or scroll the terminal on its bottom row.
+    const auto width = static_cast<std::size_t>(std::max(out_.columns() - 1, 1));
+    int row = 0;
+    for (const std::string_view line : wrapped(text, width)) {
+        if (row == out_.rows()) break;
+        out_.move_to(0, row++);
+        for (const char ch : line) out_.put_glyph(std::string_view(&ch, 1));
+    }
     show_cursor(console::CursorLook::hidden);
     all_stale_ = true;
 }

@@ -10,6 +10,10 @@
 // change sends only the cells whose look it changed; a resize or a repaint
 // clears the terminal and draws it anew.
 //
+// A terminal of 24 rows, one short of the page, shows it without its spare
+// row (TextMode::spare_row), the rows below it one higher; the caller sees
+// that the page has one, and shows a notice instead where it has none.
+//
 // Where the terminal has a row below the 80x25 page, the first of them is
 // the key bar (TextMode::key_bar): the keys in the terminal's reverse
 // video, what they do in its plain text, sent again only when it changes.
@@ -22,6 +26,7 @@
 #include <bitset>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -33,11 +38,13 @@ namespace zukcfg::terminal {
 
 class Renderer {
 public:
-    Renderer(const TerminalCapabilities& terminal, console::ColourDepth depth, bool utf8);
+    Renderer(const TerminalCapabilities& terminal, console::ColorDepth depth, bool utf8);
 
     void set_terminal_size(int columns, int rows);
     void render(const console::TextMode& text_mode);
-    // Instead of the screen, one line of text (the terminal is too small).
+    // Instead of the screen, a text (the terminal is too small): each of
+    // its lines ('\n' apart) from the left margin, its words wrapped to the
+    // terminal's width.
     void show_notice(std::string_view text);
     // The next render clears the terminal and draws every cell.
     void invalidate();
@@ -72,6 +79,16 @@ private:
     static constexpr char16_t unknown_glyph = 0xFFFF;
     using Page = std::array<Shown, console::screen_columns * console::screen_rows>;
 
+    // The page row left out on this terminal for this page; -1 for none.
+    [[nodiscard]] int row_left_out(const console::TextMode& text_mode) const;
+    // Where a page row shows on the terminal; -1 for the row left out.
+    [[nodiscard]] int terminal_row_of(int page_row) const;
+    void take_cells(const console::TextMode& text_mode, bool recolor);
+    // The cells of the rows the terminal shows.
+    [[nodiscard]] std::span<const Shown> shown_cells(const Page& page) const {
+        return std::span(page).first(
+            static_cast<std::size_t>(rows_shown_ * console::screen_columns));
+    }
     [[nodiscard]] Shown shown_of(console::Cell cell);
     // The look of an attribute under the palette rendered, worked out once
     // for each attribute a screen uses, not for each of its 2000 cells.
@@ -96,7 +113,7 @@ private:
     void draw_key_bar(std::string_view bar);
     void give_back_to(TerminalOutput& out, bool style_reset) const;
 
-    console::ColourDepth depth_;
+    console::ColorDepth depth_;
     bool utf8_;
     TerminalOutput out_;
     // The cursor styles by Ss, where the terminal has it.
@@ -115,6 +132,10 @@ private:
     std::array<char, 128> line_drawing_{};
 
     std::array<console::Cell, console::screen_columns * console::screen_rows> rendered_{};
+    // wanted_ and shown_ hold the rows as the terminal shows them: the page
+    // without the row left out, whose last row then stays unused.
+    int row_left_out_ = -1;
+    int rows_shown_ = console::screen_rows;
     std::array<std::uint8_t, 16> rendered_palette_{};
     std::array<console::CellLook, 256> looks_{};
     std::bitset<256> looks_known_;

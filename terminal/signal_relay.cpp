@@ -41,8 +41,14 @@ void restore_terminal_now() {
     // then there is no job control to fear.
     const pid_t owner = ::tcgetpgrp(emergency.input_fd);
     if (owner != -1 && owner != ::getpgrp()) return;
-    ::tcsetattr(emergency.input_fd, TCSAFLUSH, &emergency.saved);
-    write_all(emergency.output_fd, emergency.bytes.data(), emergency.length);
+    // Neither step may wait for a terminal that stopped reading (a frozen
+    // session): the modes are put back at once (output is processed as it
+    // is written, so what went before is unaffected), and the bytes get a
+    // short while.
+    ::tcflush(emergency.input_fd, TCIFLUSH);
+    ::tcsetattr(emergency.input_fd, TCSANOW, &emergency.saved);
+    write_all_within(emergency.output_fd, emergency.bytes.data(), emergency.length,
+                     way_out_wait_ms);
 }
 
 [[noreturn]] void die_by_default(int signal_number) {

@@ -66,7 +66,7 @@ std::unique_ptr<Terminal> Terminal::open(std::string& why) {
     options.input_fd = tty.get();
     options.output_fd = tty.get();
     options.term = term;
-    options.colours_wanted = !set_and_not_empty("NO_COLOR");
+    options.colors_wanted = !set_and_not_empty("NO_COLOR");
     options.utf8 = locale_is_utf8();
     options.esc_delay = esc_delay_from_environment();
     return open(options, why);
@@ -81,6 +81,6 @@ std::unique_ptr<Terminal> Terminal::open(const TerminalOptions& options, std::st
 
 std::optional<console::Keystroke> Terminal::poll() { return session_->poll(); }
 
-console::Keystroke Terminal::wait() { return session_->wait(text_mode_); }
+console::Keystroke Terminal::wait() { return session_->wait(); }
 
 }  // namespace zukcfg::terminal

@@ -7,18 +7,17 @@ bool can_draw_a_screen(const TerminalCapabilities& terminal) {
            !terminal.generic_terminal;
 }
 
-console::ColourDepth colour_depth(const TerminalCapabilities& terminal, bool colours_wanted) {
-    if (!colours_wanted || terminal.foreground_colour.empty() ||
-        terminal.background_colour.empty()) {
-        return console::ColourDepth::none;
+console::ColorDepth color_depth(const TerminalCapabilities& terminal, bool colors_wanted) {
+    if (!colors_wanted || terminal.foreground_color.empty() || terminal.background_color.empty()) {
+        return console::ColorDepth::none;
     }
-    if (terminal.colour_count >= 16 && terminal.colour_pair_count >= 256) {
-        return console::ColourDepth::sixteen;
+    if (terminal.color_count >= 16 && terminal.color_pair_count >= 256) {
+        return console::ColorDepth::sixteen;
     }
-    if (terminal.colour_count >= 8 && terminal.colour_pair_count >= 64) {
-        return console::ColourDepth::eight;
+    if (terminal.color_count >= 8 && terminal.color_pair_count >= 64) {
+        return console::ColorDepth::eight;
     }
-    return console::ColourDepth::none;
+    return console::ColorDepth::none;
 }
 
 }  // namespace zukcfg::terminal

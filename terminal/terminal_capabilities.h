@@ -35,13 +35,13 @@ struct TerminalCapabilities {
     std::string clear_all;          // clear: the cursor goes home
 
     // Attributes and colours.
-    std::string attributes_off;     // sgr0
-    std::string bold_on;            // bold
-    std::string reverse_on;         // rev
-    std::string foreground_colour;  // setaf: an ANSI colour number
-    std::string background_colour;  // setab
-    int colour_count = 0;           // colors
-    int colour_pair_count = 0;      // pairs
+    std::string attributes_off;    // sgr0
+    std::string bold_on;           // bold
+    std::string reverse_on;        // rev
+    std::string foreground_color;  // setaf: an ANSI colour number
+    std::string background_color;  // setab
+    int color_count = 0;           // colors
+    int color_pair_count = 0;      // pairs
 
     // The alternate character set (line drawing outside UTF-8).
     std::string line_drawing_on;     // smacs
@@ -64,7 +64,7 @@ struct TerminalCapabilities {
     std::string alternate_screen_off;  // rmcup
     int entry_rows = 0;                // lines: 0 where the entry has none
     int entry_columns = 0;             // cols
-    bool back_colour_erase = false;    // bce
+    bool back_color_erase = false;     // bce
     bool automatic_margins = false;    // am
     bool delayed_wrap = false;         // xenl: the cursor waits past the last column
     bool printing_terminal = false;    // hc
@@ -77,6 +77,6 @@ bool can_draw_a_screen(const TerminalCapabilities& terminal);
 
 // The colours the renderer may use: none where the terminal has none (or
 // too few pairs for every combination), or colours are not wanted.
-console::ColourDepth colour_depth(const TerminalCapabilities& terminal, bool colours_wanted);
+console::ColorDepth color_depth(const TerminalCapabilities& terminal, bool colors_wanted);
 
 }  // namespace zukcfg::terminal

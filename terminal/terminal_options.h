@@ -11,10 +11,10 @@
 namespace zukcfg::terminal {
 
 struct TerminalOptions {
-    int input_fd = -1;           // read for keys; its modes are set and restored
-    int output_fd = -1;          // drawn on
-    std::string term;            // the terminfo entry
-    bool colours_wanted = true;  // false: NO_COLOR
+    int input_fd = -1;          // read for keys; its modes are set and restored
+    int output_fd = -1;         // drawn on
+    std::string term;           // the terminfo entry
+    bool colors_wanted = true;  // false: NO_COLOR
     // The locale's character set is UTF-8 (the caller has set the locale).
     bool utf8 = false;
     std::chrono::milliseconds esc_delay = default_esc_delay;

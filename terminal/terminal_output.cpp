@@ -109,24 +109,24 @@ TerminalOutput::TerminalOutput(const TerminalCapabilities& terminal)
       attributes_off_(terminal.attributes_off),
       bold_(terminal.bold_on),
       reverse_(terminal.reverse_on),
-      foreground_(CachedFormat(terminal.foreground_colour)),
-      background_(CachedFormat(terminal.background_colour)),
+      foreground_(CachedFormat(terminal.foreground_color)),
+      background_(CachedFormat(terminal.background_color)),
       line_drawing_on_(terminal.line_drawing_on),
       line_drawing_off_(terminal.line_drawing_off),
-      back_colour_erase_(terminal.back_colour_erase),
+      back_color_erase_(terminal.back_color_erase),
       last_cell_scrolls_(terminal.automatic_margins && !terminal.delayed_wrap) {
     const std::string plain_off = without(attributes_off_, line_drawing_off_);
-    const auto sgr_in_every_colour = [](const std::string& format, const CachedFormat& colours) {
+    const auto sgr_in_every_color = [](const std::string& format, const CachedFormat& colors) {
         if (format.empty() || always_sgr(format)) return true;
-        for (int colour = 0; colour < 16; ++colour) {
-            if (!is_sgr(expand(colours, colour))) return false;
+        for (int color = 0; color < 16; ++color) {
+            if (!is_sgr(expand(colors, color))) return false;
         }
         return true;
     };
     ansi_attributes_ = (plain_off == "\x1b[m" || plain_off == "\x1b[0m") && bold_ == "\x1b[1m" &&
                        reverse_ == "\x1b[7m" &&
-                       sgr_in_every_colour(terminal.foreground_colour, foreground_) &&
-                       sgr_in_every_colour(terminal.background_colour, background_);
+                       sgr_in_every_color(terminal.foreground_color, foreground_) &&
+                       sgr_in_every_color(terminal.background_color, background_);
 }
 
 void TerminalOutput::set_size(int columns, int rows) {
@@ -200,8 +200,8 @@ void TerminalOutput::move_to(int column, int row) {
 
 // ---------------------------------------------------------------- pens
 
-std::string TerminalOutput::colour_sequence(const CachedFormat& format, int colour) {
-    return colour < 0 ? std::string() : expand(format, colour);
+std::string TerminalOutput::color_sequence(const CachedFormat& format, int color) {
+    return color < 0 ? std::string() : expand(format, color);
 }
 
 // The parameters of one SGR sequence from one pen to the other.
@@ -248,10 +248,10 @@ std::string TerminalOutput::pen_sequence(const std::optional<Pen>& known, const 
         if (to.bold && (reset || !from.bold)) sequence += bold_;
         if (to.reverse && (reset || !from.reverse)) sequence += reverse_;
         if (reset || from.foreground != to.foreground) {
-            sequence += colour_sequence(foreground_, to.foreground);
+            sequence += color_sequence(foreground_, to.foreground);
         }
         if (reset || from.background != to.background) {
-            sequence += colour_sequence(background_, to.background);
+            sequence += color_sequence(background_, to.background);
         }
     }
     if (line_drawing_used_ && (!line_drawing_known || line_drawing != to.line_drawing)) {

@@ -61,7 +61,7 @@ public:
     // Erasing takes the pen's background where the terminal does that
     // (bce) or the default one elsewhere; reverse video never applies.
     [[nodiscard]] bool erases_in(int background) const {
-        return background == -1 || back_colour_erase_;
+        return background == -1 || back_color_erase_;
     }
     // A glyph in the bottom right cell scrolls the terminal (automatic
     // margins without the xenl delay).
@@ -98,7 +98,7 @@ public:
 private:
     [[nodiscard]] std::string move_sequence(int column, int row) const;
     [[nodiscard]] std::string pen_sequence(const std::optional<Pen>& from, const Pen& to) const;
-    [[nodiscard]] static std::string colour_sequence(const CachedFormat& format, int colour);
+    [[nodiscard]] static std::string color_sequence(const CachedFormat& format, int color);
     [[nodiscard]] std::string ansi_parameters(const Pen& from, const Pen& to, bool reset) const;
 
     // The capabilities, padding taken out.
@@ -123,7 +123,7 @@ private:
     CachedFormat background_;
     std::string line_drawing_on_;
     std::string line_drawing_off_;
-    bool back_colour_erase_ = false;
+    bool back_color_erase_ = false;
     bool last_cell_scrolls_ = false;
     bool line_drawing_used_ = false;
     // sgr0, bold, rev, setaf and setab are ECMA-48 SGR sequences (the

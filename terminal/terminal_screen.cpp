@@ -64,8 +64,10 @@ void TerminalScreen::take() {
     write_out(take_bytes_);
 }
 
+// A terminal that stopped reading gets a short while for the bytes, not
+// the program's life.
 void TerminalScreen::leave() {
-    write_out(exit_bytes_);
+    write_all_within(output_fd_, exit_bytes_.data(), exit_bytes_.size(), way_out_wait_ms);
     ::tcsetattr(input_fd_, TCSADRAIN, &found_);
 }
 

@@ -14,17 +14,26 @@
 namespace zukcfg::terminal {
 namespace {
 
-std::string size_notice(int columns, int rows) {
+// The key that leaves at the notice: no screen can be seen to leave by.
+constexpr std::uint8_t leave_key = 0x03;  // Ctrl-C
+
+std::string size_notice(int rows_needed, int columns, int rows) {
     return "zukcfg needs a terminal of at least " + std::to_string(console::screen_columns) + "x" +
-           std::to_string(console::screen_rows) + "; this one is " + std::to_string(columns) + "x" +
-           std::to_string(rows) + ".";
+           std::to_string(rows_needed) + "; this one is " + std::to_string(columns) + "x" +
+           std::to_string(rows) + ".\nCtrl-C leaves without saving.";
+}
+
+// A screen that names a spare row does without it on a terminal one row
+// short.
+int rows_needed(const console::TextMode& text_mode) {
+    return text_mode.spare_row() ? console::screen_rows - 1 : console::screen_rows;
 }
 
 // The monochrome adapter, so that start-up picks its cursor shape and
 // attribute rule.
-console::AdapterAnswers answers_for(console::ColourDepth depth) {
+console::AdapterAnswers answers_for(console::ColorDepth depth) {
     console::AdapterAnswers answers;
-    if (depth == console::ColourDepth::none) answers.combination_bl = 0x01;
+    if (depth == console::ColorDepth::none) answers.combination_bl = 0x01;
     return answers;
 }
 
@@ -46,7 +55,8 @@ struct TerminalSession::Parts {
     termios saved{};
     std::unique_ptr<SignalRelay> relay;
     std::unique_ptr<TerminalScreen> screen;
-    console::ColourDepth depth = console::ColourDepth::none;
+    const console::TextMode* text_mode = nullptr;
+    console::ColorDepth depth = console::ColorDepth::none;
     bool utf8 = false;
     std::chrono::milliseconds esc_delay{};
 };
@@ -79,15 +89,17 @@ std::unique_ptr<TerminalSession> TerminalSession::open(const TerminalOptions& op
     parts.screen =
         TerminalScreen::open(parts.input.get(), parts.output.get(), parts.entry.capabilities, why);
     if (!parts.screen) return nullptr;
-    parts.depth = colour_depth(parts.entry.capabilities, options.colours_wanted);
+    parts.depth = color_depth(parts.entry.capabilities, options.colors_wanted);
     parts.utf8 = options.utf8;
     parts.esc_delay = options.esc_delay;
     text_mode.set_answers(answers_for(parts.depth));
+    parts.text_mode = &text_mode;
     return std::unique_ptr<TerminalSession>(new TerminalSession(std::move(parts)));
 }
 
 TerminalSession::TerminalSession(Parts parts)
-    : input_(std::move(parts.input)),
+    : text_mode_(*parts.text_mode),
+      input_(std::move(parts.input)),
       output_(std::move(parts.output)),
       saved_modes_(parts.saved),
       relay_(std::move(parts.relay)),
@@ -99,7 +111,7 @@ TerminalSession::TerminalSession(Parts parts)
 
 TerminalSession::~TerminalSession() {
     renderer_.give_back();
-    write_out(renderer_.take_output());
+    write_on_the_way_out(renderer_.take_output());
     screen_.reset();
     ::tcsetattr(input_.get(), TCSADRAIN, &saved_modes_);
     relay_.reset();
@@ -113,7 +125,7 @@ std::optional<console::Keystroke> TerminalSession::poll() {
     return key;
 }
 
-console::Keystroke TerminalSession::wait(const console::TextMode& text_mode) {
+console::Keystroke TerminalSession::wait() {
     needs_showing_ = true;
     for (;;) {
         // Type-ahead, as curses checks for it: while more input has
@@ -127,23 +139,33 @@ console::Keystroke TerminalSession::wait(const console::TextMode& text_mode) {
             keys_.pop_front();
             return key;
         }
-        if (needs_showing_) show(text_mode);
+        if (needs_showing_) show();
         pump(true);
     }
 }
 
-void TerminalSession::show(const console::TextMode& text_mode) {
+bool TerminalSession::too_small() const {
+    return screen_->rows() < rows_needed(text_mode_) ||
+           screen_->columns() < console::screen_columns;
+}
+
+void TerminalSession::show() {
     needs_showing_ = false;
-    if (too_small_) {
-        renderer_.show_notice(size_notice(screen_->columns(), screen_->rows()));
+    if (too_small()) {
+        renderer_.show_notice(
+            size_notice(rows_needed(text_mode_), screen_->columns(), screen_->rows()));
     } else {
-        renderer_.render(text_mode);
+        renderer_.render(text_mode_);
     }
     write_out(renderer_.take_output());
 }
 
 void TerminalSession::write_out(const std::string& bytes) const {
     write_all(output_.get(), bytes.data(), bytes.size());
+}
+
+void TerminalSession::write_on_the_way_out(const std::string& bytes) const {
+    write_all_within(output_.get(), bytes.data(), bytes.size(), way_out_wait_ms);
 }
 
 bool TerminalSession::pump(bool block) {
@@ -178,8 +200,13 @@ void TerminalSession::take_decoded_input() {
         switch (input->kind) {
             case Input::Kind::key:
                 // Keys typed at the size notice would act on a screen no
-                // one can see.
-                if (!too_small_) keys_.push_back(input->key);
+                // one can see; but one leaves, as the notice says, as a
+                // Ctrl-C leaves a terminal program.
+                if (!too_small()) {
+                    keys_.push_back(input->key);
+                } else if (input->key.ascii == leave_key) {
+                    SignalRelay::end_as_if_by(SIGINT);
+                }
                 break;
             case Input::Kind::repaint:
                 renderer_.repaint();
@@ -212,10 +239,7 @@ void TerminalSession::check_size() {
     renderer_.set_terminal_size(screen_->columns(), screen_->rows());
     // The restore clears down to the bottom row of the size now.
     relay_->set_restore_bytes(renderer_.give_back_bytes() + screen_->exit_bytes());
-    const bool too_small =
-        screen_->rows() < console::screen_rows || screen_->columns() < console::screen_columns;
-    if (changed || too_small != too_small_) {
-        too_small_ = too_small;
+    if (changed) {
         renderer_.invalidate();
         needs_showing_ = true;
     }
@@ -223,7 +247,7 @@ void TerminalSession::check_size() {
 
 void TerminalSession::suspend(bool whole_job) {
     renderer_.give_back();
-    write_out(renderer_.take_output());
+    write_on_the_way_out(renderer_.take_output());
     screen_->leave();
     if (whole_job) {
         SignalRelay::stop_job();

@@ -22,7 +22,8 @@ namespace zukcfg::terminal {
 
 class TerminalSession {
 public:
-    // Sets the display answers of text_mode to what the terminal can show.
+    // Sets the display answers of text_mode to what the terminal can show;
+    // text_mode is the page shown, and outlives the session.
     static std::unique_ptr<TerminalSession> open(const TerminalOptions& options,
                                                  console::TextMode& text_mode, std::string& why);
     ~TerminalSession();
@@ -30,7 +31,7 @@ public:
     TerminalSession& operator=(const TerminalSession&) = delete;
 
     std::optional<console::Keystroke> poll();
-    console::Keystroke wait(const console::TextMode& text_mode);
+    console::Keystroke wait();
 
 private:
     struct Parts;
@@ -46,10 +47,17 @@ private:
     // Gives the terminal back and stops: the whole job for a typed Ctrl-Z,
     // this process for a SIGTSTP sent to it.
     void suspend(bool whole_job);
-    void show(const console::TextMode& text_mode);
+    // Whether the terminal is too small for the screen shown: the notice is
+    // up, and keys typed are dropped.
+    [[nodiscard]] bool too_small() const;
+    void show();
     void write_out(const std::string& bytes) const;
+    // For the give-back at the end and at a stop: a terminal that stopped
+    // reading gets a short while (way_out_wait_ms), not the program's life.
+    void write_on_the_way_out(const std::string& bytes) const;
 
     // Copies of the caller's descriptors, closed last.
+    const console::TextMode& text_mode_;
     OwnedFd input_;
     OwnedFd output_;
     termios saved_modes_;
@@ -58,7 +66,6 @@ private:
     Renderer renderer_;
     KeyDecoder decoder_;
     std::deque<console::Keystroke> keys_;
-    bool too_small_ = false;
     bool needs_showing_ = true;
 };
 

@@ -34,10 +34,10 @@ TerminalCapabilities capabilities_of(const TerminfoFile& file) {
     terminal.attributes_off = string_of("sgr0");
     terminal.bold_on = string_of("bold");
     terminal.reverse_on = string_of("rev");
-    terminal.foreground_colour = string_of("setaf");
-    terminal.background_colour = string_of("setab");
-    terminal.colour_count = number_of("colors");
-    terminal.colour_pair_count = number_of("pairs");
+    terminal.foreground_color = string_of("setaf");
+    terminal.background_color = string_of("setab");
+    terminal.color_count = number_of("colors");
+    terminal.color_pair_count = number_of("pairs");
     terminal.line_drawing_on = string_of("smacs");
     terminal.line_drawing_off = string_of("rmacs");
     terminal.line_drawing_pairs = string_of("acsc");
@@ -53,7 +53,7 @@ TerminalCapabilities capabilities_of(const TerminfoFile& file) {
     terminal.alternate_screen_off = string_of("rmcup");
     terminal.entry_rows = number_of("lines");
     terminal.entry_columns = number_of("cols");
-    terminal.back_colour_erase = flag_of("bce");
+    terminal.back_color_erase = flag_of("bce");
     terminal.automatic_margins = flag_of("am");
     terminal.delayed_wrap = flag_of("xenl");
     terminal.printing_terminal = flag_of("hc");

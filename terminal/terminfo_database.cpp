@@ -33,9 +33,11 @@ void add_system_directories(std::vector<std::string>& directories) {
     for (const std::string_view directory : system_directories) add(directories, directory);
 }
 
-// The whole file, if it is a regular file no larger than any entry.
+// The whole file, if it is a regular file no larger than any entry. It is
+// opened without waiting, so that a FIFO or a device under the type's name
+// cannot hang the start; only then does fstat show what it is.
 std::optional<std::string> contents_of(const std::string& path) {
-    const OwnedFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    const OwnedFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     struct stat status {};
     if (!fd.valid() || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
         status.st_size < 0 || static_cast<std::size_t>(status.st_size) > terminfo_file_limit) {

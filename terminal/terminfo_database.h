@@ -2,8 +2,9 @@
 // ~/.terminfo, then each directory of $TERMINFO_DIRS (an empty one standing
 // for the system's), then the system's directories; in each both the
 // directory of the type's first letter (x/xterm) and that of its code in
-// hex (78/xterm). The first file that is a compiled entry is taken. In a
-// set-user-ID program the environment names no directory.
+// hex (78/xterm). The first regular file that is a compiled entry is
+// taken; anything else there (a FIFO, a device) is passed over, and never
+// waited for. In a set-user-ID program the environment names no directory.
 #pragma once
 
 #include <optional>

@@ -23,7 +23,7 @@
 
 // The JavaScript inside keeps its own layout.
 // clang-format off
-// The page's side, in web/page.js.
+// The page's side, in web/page.js (web/page_interface.js names it).
 EM_JS(void, page_started, (const void* font, const void* unicode, void* key_text), {
     Module.page.started({
         module: Module,
@@ -78,7 +78,7 @@ using browser::BrowserConsole;
 using browser::PageLook;
 using console::Keystroke;
 
-PageLook look_wanted() { return page_look() != 0 ? PageLook::monochrome : PageLook::colour; }
+PageLook look_wanted() { return page_look() != 0 ? PageLook::monochrome : PageLook::color; }
 
 // The console of one run. Whenever the program waits for a key and the
 // record differs from what was last kept, the page keeps it anew (with its

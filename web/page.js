@@ -36,6 +36,8 @@ const state = {
     bells: 0,
     shown: [],           // resolvers of promises for the next screen
     keyTimes: [],        // when the keys not yet shown were pressed
+    // The latencies bench/web_bench.py reads: kept here, as only the page sees
+    // a key's event, the screen drawn after it and the first screen of a load.
     stats: { firstScreen: null, keyToScreen: [], keyToFrame: [], screens: 0, mirror: [] },
 };
 let module = null;
@@ -70,7 +72,7 @@ function ring() {
     tone.stop(audio.currentTime + 0.12);
 }
 
-// What the program calls.
+// What the program calls: web/page_interface.js names each.
 const page = {
     started({ module: program, font, unicode: table, keyText }) {
         module = program;

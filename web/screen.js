@@ -28,7 +28,7 @@ export class Screen {
         this.pixels = new Uint32Array(this.image.data.buffer);
         this.font = font;
         this.shownCells = null;
-        this.shownColours = new Uint32Array(16);
+        this.shownColors = new Uint32Array(16);
         this.cursor = { column: 0, row: 0, look: "hidden" };
         // Scaled up, each pixel of the font becomes a block of the screen's
         // pixels, crisp; scaled down below one screen pixel a pixel, lines
@@ -40,17 +40,17 @@ export class Screen {
         }).observe(this.canvas);
     }
 
-    // frame: cells (glyph, foreground, background: 3 bytes each), colours
-    // (16 x red, green, blue), cursor {column, row, look, colour}. Only the
+    // frame: cells (glyph, foreground, background: 3 bytes each), colors
+    // (16 x red, green, blue), cursor {column, row, look, color}. Only the
     // cells that changed are drawn, all of them when a colour did.
     draw(frame) {
-        const colours = new Uint32Array(16);
+        const colors = new Uint32Array(16);
         for (let c = 0; c < 16; ++c) {
-            colours[c] = pixelOf(frame.colours[3 * c], frame.colours[3 * c + 1],
-                                 frame.colours[3 * c + 2]);
+            colors[c] = pixelOf(frame.colors[3 * c], frame.colors[3 * c + 1],
+                                 frame.colors[3 * c + 2]);
         }
         const all = this.shownCells === null ||
-            colours.some((colour, c) => colour !== this.shownColours[c]);
+            colors.some((color, c) => color !== this.shownColors[c]);
         const cells = frame.cells;
         let top = ROWS;
         let bottom = -1;
@@ -62,8 +62,8 @@ export class Screen {
                 continue;
             }
             const row = Math.floor(i / COLUMNS);
-            this.drawCell(i % COLUMNS, row, cells[at], colours[cells[at + 1]],
-                          colours[cells[at + 2]]);
+            this.drawCell(i % COLUMNS, row, cells[at], colors[cells[at + 1]],
+                          colors[cells[at + 2]]);
             top = Math.min(top, row);
             bottom = Math.max(bottom, row);
         }
@@ -72,8 +72,8 @@ export class Screen {
                                       COLUMNS * GLYPH_WIDTH, (bottom - top + 1) * GLYPH_HEIGHT);
         }
         this.shownCells = cells.slice();
-        this.shownColours = colours;
-        this.placeCursor(frame.cursor, frame.colours);
+        this.shownColors = colors;
+        this.placeCursor(frame.cursor, frame.colors);
     }
 
     drawCell(column, row, glyph, foreground, background) {
@@ -88,7 +88,7 @@ export class Screen {
         }
     }
 
-    placeCursor(cursor, colours) {
+    placeCursor(cursor, colors) {
         const look = CURSOR_LOOKS[cursor.look] ?? "hidden";
         this.cursor = { column: cursor.column, row: cursor.row, look };
         const style = this.cursorElement.style;
@@ -101,8 +101,8 @@ export class Screen {
         style.top = `${(100 * (cursor.row * GLYPH_HEIGHT + first)) / (ROWS * GLYPH_HEIGHT)}%`;
         style.width = `${100 / COLUMNS}%`;
         style.height = `${(100 * lines) / (ROWS * GLYPH_HEIGHT)}%`;
-        const c = 3 * cursor.colour;
-        style.backgroundColor = `rgb(${colours[c]}, ${colours[c + 1]}, ${colours[c + 2]})`;
+        const c = 3 * cursor.color;
+        style.backgroundColor = `rgb(${colors[c]}, ${colors[c + 1]}, ${colors[c + 2]})`;
         // Moved or not, the cursor shows at once after a key.
         this.cursorElement.classList.remove("blinking");
         void this.cursorElement.offsetWidth;

@@ -95,51 +95,44 @@ void write_text(ConfigImage& image, record::TextField field, std::size_t max_len
     bytes[text.size()] = 0;
 }
 
-bool is_printer_font_or_directory(const Setting& setting) {
-    return setting.font >= 0 || setting.table_row == record::table_row::pft_directory;
-}
-
-bool is_directory(const Setting& setting) {
-    return setting.table_row == record::table_row::pft_directory;
-}
-
-// Where the font table keeps the setting while it runs on the selected
-// printer: that printer's set. nullopt when the table would not touch it
-// (another printer, an alphabet beyond the shown ones, no printer).
-std::optional<record::TextField> selected_set_field(const Setting& setting,
-                                                    const ConfigImage& image) {
-    const int printer = record::selected_printer(image);
-    const bool shown =
-        is_directory(setting) || setting.alphabet <= record::last_shown_alphabet(image);
-    const bool on_selected = setting.group != Group::printer_set || setting.printer == printer;
-    if (!is_printer_font_or_directory(setting) || !record::has_printer_set(printer) || !shown ||
-        !on_selected) {
-        return std::nullopt;
+// Whether the Font Assignment Table edits the setting: every row of a
+// shown alphabet, the working directory, and each printer's directory and
+// fonts of the shown alphabets (another printer's by stepping to it and
+// back, which leaves the selection as it was). Nothing of an alphabet
+// beyond the shown ones is on any screen.
+bool lives_on_table(const Setting& setting, const ConfigImage& image) {
+    switch (setting.group) {
+        case Group::alphabet:
+        case Group::printer_set:
+            // A directory has no alphabet (-1): every printer's is on the table.
+            return setting.alphabet <= record::last_shown_alphabet(image);
+        case Group::working_directory: return true;
+        case Group::general:
+        case Group::color: return false;
     }
-    if (is_directory(setting)) return record::printer_set::directory(printer);
-    return record::printer_set::font(printer, setting.alphabet, setting.font);
+    return false;
 }
 
-void assign_text(const Setting& setting, std::string_view text, ConfigImage& image) {
-    if (const auto field = selected_set_field(setting, image)) {
-        write_text(image, *field, setting.max_length, text);
-        record::load_working_copies(image, record::selected_printer(image),
-                                    record::last_shown_alphabet(image));
-        return;
+// The cell the table edits the setting in: the selected printer's fonts
+// and directory in their working copies, anything else in its own field.
+const Setting& table_cell(const Setting& setting, const ConfigImage& image) {
+    if (setting.group != Group::printer_set || setting.printer != record::selected_printer(image)) {
+        return setting;
     }
-    write_text(image, {setting.offset, setting.size}, setting.max_length, text);
+    if (setting.font < 0) return *find_setting("pft_directory");
+    return alphabet_setting(setting.alphabet, setting.table_row);
 }
 
 }  // namespace
 
-std::optional<std::string> assign(const Setting& setting, std::string_view value,
-                                  ConfigImage& image) {
+std::optional<std::string> assign_alone(const Setting& setting, std::string_view value,
+                                        ConfigImage& image) {
     switch (setting.kind) {
         case Kind::text: {
             // The field editor drops trailing blanks when an edit ends.
             const std::string_view text = value.substr(0, value.find_last_not_of(' ') + 1);
             if (auto refusal = text_refusal(setting, text)) return refusal;
-            assign_text(setting, text, image);
+            write_text(image, {setting.offset, setting.size}, setting.max_length, text);
             return std::nullopt;
         }
         case Kind::number: {
@@ -169,6 +162,23 @@ std::optional<std::string> assign(const Setting& setting, std::string_view value
             return std::nullopt;
         }
     }
+    return std::nullopt;
+}
+
+std::optional<std::string> assign(const Setting& setting, std::string_view value,
+                                  ConfigImage& image) {
+    if (!lives_on_table(setting, image)) return assign_alone(setting, value, image);
+    // As the table opens on the selected printer, takes the edit and is
+    // left: the working copies loaded from the printer's set, then stored
+    // back into it. Without a set (a damaged printer number) both do
+    // nothing.
+    const int printer = record::selected_printer(image);
+    const int last_shown = record::last_shown_alphabet(image);
+    ConfigImage edited = image;
+    record::load_working_copies(edited, printer, last_shown);
+    if (auto refusal = assign_alone(table_cell(setting, edited), value, edited)) return refusal;
+    record::store_working_copies(edited, printer, last_shown);
+    image = edited;
     return std::nullopt;
 }
 

@@ -1,7 +1,7 @@
 // Changing a setting the way the screens change it: a value is taken only
-// if the screens would take it, and a printer font or directory of the
-// selected printer leaves the working copies as the font table leaves
-// them.
+// if the screens would take it, and a setting of the Font Assignment
+// Table leaves the working copies as opening the table, the edit and
+// leaving it leave them.
 #pragma once
 
 #include <optional>
@@ -25,13 +25,21 @@ namespace zukcfg::zukcnf {
 //   as the editor leaves it when the old text is deleted and the new one
 //   typed: the old characters zero, the new text and its terminator, and
 //   the bytes behind the old terminator as they were.
-// - A printer font or directory of the selected printer, through either
-//   of its names, goes into the printer's set, and the working copies of
-//   the shown alphabets and the directory are then loaded from that set,
-//   as when the font table opens on it. Fonts of alphabets beyond the
-//   shown ones, and other printers' sets, are written alone.
+// A setting the table edits (every row of a shown alphabet, the working
+// directory, each printer's directory and its fonts of the shown
+// alphabets) is changed as the table changes it: the working copies are
+// loaded from the selected printer's set, the value goes into its cell
+// (the selected printer's fonts and directory into their working copies)
+// and the working copies are stored back into the set. A General
+// Configuration or Colour Selection setting, and anything of an alphabet
+// beyond the shown ones, is written alone, as those screens write it.
 std::optional<std::string> assign(const Setting& setting, std::string_view value,
                                   record::ConfigImage& image);
+
+// The value taken as assign takes it, written into the setting's own field
+// alone, with nothing of the table around it: a value a form gives.
+std::optional<std::string> assign_alone(const Setting& setting, std::string_view value,
+                                        record::ConfigImage& image);
 
 // What the font table would refuse to leave a number cell with: every
 // shown alphabet number outside 1..16 or the same as another's.

@@ -140,7 +140,7 @@ void add_general(std::vector<Setting>& settings) {
     }
     for (int item = 0; item < record::color_item_count; ++item) {
         const auto& name = color_names[static_cast<std::size_t>(item)];
-        settings.push_back({std::string(name.name), Kind::list_word, Group::colour, name.offset,
+        settings.push_back({std::string(name.name), Kind::list_word, Group::color, name.offset,
                             word_size, record::color_labels[static_cast<std::size_t>(item)],
                             record::color_choices[static_cast<std::size_t>(item)]});
     }

@@ -30,7 +30,7 @@ enum class Kind {
 };
 
 // Where the screens show a setting; show lists them in these groups.
-enum class Group { general, colour, alphabet, working_directory, printer_set };
+enum class Group { general, color, alphabet, working_directory, printer_set };
 
 struct Setting {
     std::string name;

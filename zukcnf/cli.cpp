@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,18 +26,17 @@ constexpr std::string_view description =
 constexpr std::string_view footer =
     "Exit status: 0 done; 1 a file not valid or damaged, a change refused or a\n"
     "save failed (diff: the settings differ); 2 a usage error (diff: trouble).\n"
-    "\"zukcnf COMMAND --help\" tells more about each command, man zukcnf all of it.\n";
+    "\"zukcnf help COMMAND\" tells more about each command, man zukcnf all of it.\n";
+
+// "zukcnf help [COMMAND]": this help, or the command's, as git's help.
+constexpr std::string_view help_command = "help";
+constexpr std::string_view help_summary = "This help, or with a command's name, that command's";
 
 // The words after the command, sorted into operands and options.
 struct Invocation {
     const CommandSpec* command = nullptr;
-    std::vector<std::string> operands;
-    std::vector<std::string_view> options;  // by their long names
+    CommandWords words;
     bool help = false;
-
-    [[nodiscard]] bool has(std::string_view option) const {
-        return std::ranges::find(options, option) != options.end();
-    }
 };
 
 std::string synopsis(const CommandSpec& command) {
@@ -65,11 +65,13 @@ std::string option_words(const OptionSpec& option) {
 
 void write_help(std::ostream& out) {
     out << "Usage: zukcnf COMMAND [OPTION...] [OPERAND...]\n"
+           "       zukcnf help [COMMAND]\n"
            "       zukcnf [-h|--help] [--version]\n"
         << description << "\nCommands:\n";
     for (const CommandSpec& command : commands()) {
         out << "  " << padded(std::string(command.name), 12) << command.summary << '\n';
     }
+    out << "  " << padded(std::string(help_command), 12) << help_summary << '\n';
     out << "\nOptions:\n";
     for (const OptionSpec& option : {help_option, version_option}) {
         out << "  " << padded(option_words(option), 16) << option.help << '\n';
@@ -93,6 +95,30 @@ void write_command_help(std::ostream& out, const CommandSpec& command) {
 int usage_error(Io& io, const std::string& message) {
     io.err << "zukcnf: " << message << '\n';
     return exit_usage;
+}
+
+int no_such_command(Io& io, std::string_view word) {
+    std::vector<std::string_view> known{help_command};
+    for (const CommandSpec& command : commands()) known.push_back(command.name);
+    const std::string suggestion = did_you_mean(word, known);
+    return usage_error(io, "there is no command \"" + record::visible_name(word) + "\"" +
+                               (suggestion.empty() ? " (zukcnf --help lists them)" : suggestion));
+}
+
+// The words after "help": none, or a command of the table.
+int help(Io& io, std::span<const std::string_view> words) {
+    if (words.empty() || words[0] == help_option.name || words[0] == help_option.short_name) {
+        write_help(io.out);
+        return exit_ok;
+    }
+    if (words.size() > 1) {
+        return usage_error(io, "help: one operand too many: \"" + record::visible_name(words[1]) +
+                                   "\" (usage: zukcnf help [COMMAND])");
+    }
+    const CommandSpec* command = find_command(words[0]);
+    if (command == nullptr) return no_such_command(io, words[0]);
+    write_command_help(io.out, *command);
+    return exit_ok;
 }
 
 bool is_option(std::string_view word) { return word.size() > 1 && word.front() == '-'; }
@@ -133,47 +159,34 @@ std::optional<std::string> parse_command(const std::vector<std::string_view>& wo
                 for (const OptionSpec& other : command.options) known.push_back(other.name);
                 return unknown_option(where, word, known);
             }
-            invocation.options.push_back(option->name);
+            invocation.words.options.push_back(option->name);
         } else {
-            invocation.operands.emplace_back(word);
+            invocation.words.operands.emplace_back(word);
         }
     }
     if (invocation.help) return std::nullopt;
+    const std::vector<std::string>& operands = invocation.words.operands;
     const std::size_t wanted = command.operands.size();
-    if (invocation.operands.size() < wanted) {
-        return where + std::string(command.operands[invocation.operands.size()].name) +
+    if (operands.size() < wanted) {
+        return where + std::string(command.operands[operands.size()].name) +
                " is missing (usage: " + synopsis(command) + ")";
     }
-    if (invocation.operands.size() > wanted && !command.last_repeats) {
-        return where + "one operand too many: \"" +
-               record::visible_name(invocation.operands[wanted]) +
+    if (operands.size() > wanted && !command.last_repeats) {
+        return where + "one operand too many: \"" + record::visible_name(operands[wanted]) +
                "\" (usage: " + synopsis(command) + ")";
     }
     return std::nullopt;
 }
 
-int run_invocation(Io& io, const Invocation& invocation) {
-    const std::string_view name = invocation.command->name;
-    const std::vector<std::string>& operands = invocation.operands;
-    const std::vector<std::string> rest(operands.begin() + (operands.empty() ? 0 : 1),
-                                        operands.end());
-    if (name == "show") return show_command(io, operands[0], invocation.has("--all-printers"));
-    if (name == "get") return get_command(io, operands[0], rest, invocation.has("--stored"));
-    if (name == "names") return names_command(io, invocation.has("--json"));
-    if (name == "check") return check_command(io, operands);
-    if (name == "diff")
-        return diff_command(io, operands[0], operands[1], invocation.has("--quiet"));
-    if (name == "export") return export_command(io, operands[0]);
-    if (name == "import") return import_command(io, operands[0], operands[1]);
-    if (name == "new") return new_command(io, operands[0]);
-    if (name == "set") return set_command(io, operands[0], rest);
-    return completion_command(io, operands[0]);
-}
-
 int parse_and_run(int argc, const char* const* argv, Io& io, bool& is_diff) {
     const std::vector<std::string_view> words(argv + std::min(argc, 1), argv + argc);
-    if (words.empty()) return usage_error(io, "a command is needed (zukcnf --help lists them)");
+    if (words.empty()) {
+        // The usage is the answer, but no command ran.
+        write_help(io.err);
+        return exit_usage;
+    }
     const std::string_view first = words.front();
+    if (first == help_command) return help(io, std::span(words).subspan(1));
     if (first == help_option.name || first == help_option.short_name) {
         write_help(io.out);
         return exit_ok;
@@ -187,14 +200,7 @@ int parse_and_run(int argc, const char* const* argv, Io& io, bool& is_diff) {
     }
     Invocation invocation;
     invocation.command = find_command(first);
-    if (invocation.command == nullptr) {
-        std::vector<std::string_view> known;
-        for (const CommandSpec& command : commands()) known.push_back(command.name);
-        const std::string suggestion = did_you_mean(first, known);
-        return usage_error(io,
-                           "there is no command \"" + record::visible_name(first) + "\"" +
-                               (suggestion.empty() ? " (zukcnf --help lists them)" : suggestion));
-    }
+    if (invocation.command == nullptr) return no_such_command(io, first);
     is_diff = invocation.command->name == "diff";
     if (auto problem = parse_command({words.begin() + 1, words.end()}, invocation)) {
         return usage_error(io, *problem);
@@ -203,7 +209,7 @@ int parse_and_run(int argc, const char* const* argv, Io& io, bool& is_diff) {
         write_command_help(io.out, *invocation.command);
         return exit_ok;
     }
-    return run_invocation(io, invocation);
+    return invocation.command->run(io, invocation.words);
 }
 
 }  // namespace

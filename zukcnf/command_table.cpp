@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "zukcnf/commands.h"
+
 namespace zukcfg::zukcnf {
 namespace {
 
@@ -75,31 +77,71 @@ constexpr std::string_view completion_details =
     "share/fish/vendor_completions.d/zukcnf.fish. To try one at once:\n"
     "  source <(zukcnf completion bash)\n";
 
+// The operands after the first.
+std::vector<std::string> rest(const CommandWords& words) {
+    return {words.operands.begin() + 1, words.operands.end()};
+}
+
+constexpr CommandRun run_show = [](Io& io, const CommandWords& words) {
+    return show_command(io, words.operands[0], words.has("--all-printers"));
+};
+constexpr CommandRun run_get = [](Io& io, const CommandWords& words) {
+    return get_command(io, words.operands[0], rest(words), words.has("--stored"));
+};
+constexpr CommandRun run_names = [](Io& io, const CommandWords& words) {
+    return names_command(io, words.has("--json"));
+};
+constexpr CommandRun run_check = [](Io& io, const CommandWords& words) {
+    return check_command(io, words.operands);
+};
+constexpr CommandRun run_diff = [](Io& io, const CommandWords& words) {
+    return diff_command(io, words.operands[0], words.operands[1], words.has("--quiet"));
+};
+constexpr CommandRun run_export = [](Io& io, const CommandWords& words) {
+    return export_command(io, words.operands[0]);
+};
+constexpr CommandRun run_import = [](Io& io, const CommandWords& words) {
+    return import_command(io, words.operands[0], words.operands[1]);
+};
+constexpr CommandRun run_new = [](Io& io, const CommandWords& words) {
+    return new_command(io, words.operands[0]);
+};
+constexpr CommandRun run_set = [](Io& io, const CommandWords& words) {
+    return set_command(io, words.operands[0], rest(words));
+};
+constexpr CommandRun run_completion = [](Io& io, const CommandWords& words) {
+    return completion_command(io, words.operands[0]);
+};
+
 // clang-format off
 constexpr std::array<CommandSpec, 10> table{{
     {"show", "Every setting as the screens name and show it: label, shown text, stored value",
-     a_file, false, show_options, ""},
+     a_file, false, show_options, "", run_show},
     {"get", "The value of each setting named, one a line", file_and_names, true, get_options,
-     get_details},
+     get_details, run_get},
     {"names", "Every setting name, with its kind and the values it takes", {}, false,
-     names_options, ""},
+     names_options, "", run_names},
     {"check", "Whether each file is a valid settings file, and every value out of its range",
-     files, true, {}, check_details},
+     files, true, {}, check_details, run_check},
     {"diff", "The settings two files hold differently", two_files, false, diff_options,
-     diff_details},
-    {"export", "The file as JSON on standard output", a_file, false, {}, ""},
+     diff_details, run_diff},
+    {"export", "The file as JSON on standard output", a_file, false, {}, "", run_export},
     {"import", "Write the settings file a JSON form (as export writes it) describes",
-     json_and_out, false, {}, ""},
+     json_and_out, false, {}, "", run_import},
     {"new", "Write a new settings file with the defaults, as zukcfg's first save does",
-     out_file, false, {}, ""},
+     out_file, false, {}, "", run_new},
     {"set", "Change settings the way the screens change them, and save the file",
-     file_and_changes, true, {}, set_details},
+     file_and_changes, true, {}, set_details, run_set},
     {"completion", "A completion script for bash, zsh or fish on standard output", a_shell,
-     false, {}, completion_details},
+     false, {}, completion_details, run_completion},
 }};
 // clang-format on
 
 }  // namespace
+
+bool CommandWords::has(std::string_view option) const {
+    return std::ranges::find(options, option) != options.end();
+}
 
 std::span<const CommandSpec> commands() { return table; }
 

@@ -1,12 +1,29 @@
-// The grammar of zukcnf as data: every command with its operands and
-// options. The command line is parsed by it, --help is written from it,
-// and so are the shell completion scripts.
+// The grammar of zukcnf as data: every command with its operands, its
+// options and what runs it. The command line is parsed by it and run
+// through it, --help is written from it, and so are the shell completion
+// scripts.
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace zukcfg::zukcnf {
+
+struct Io;  // commands.h
+
+// A command's words as the command line gave them: its operands in order,
+// and the long names of the options given.
+struct CommandWords {
+    std::vector<std::string> operands;
+    std::vector<std::string_view> options;
+
+    [[nodiscard]] bool has(std::string_view option) const;
+};
+
+// Runs a command on words its grammar has taken: every operand is there.
+using CommandRun = int (*)(Io& io, const CommandWords& words);
 
 // What an operand names, for the completion of its word.
 enum class Operand {
@@ -37,6 +54,7 @@ struct CommandSpec {
     bool last_repeats;  // the last operand is given once or more
     std::span<const OptionSpec> options;
     std::string_view details;  // the end of its --help
+    CommandRun run;
 };
 
 // Every command and option takes --help (and -h) too.

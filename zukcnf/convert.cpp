@@ -20,6 +20,7 @@ int export_command(Io& io, const std::string& file) {
 }
 
 int import_command(Io& io, const std::string& json_file, const std::string& out_file) {
+    const auto missing = note_missing_target(out_file, io);
     std::string why;
     const auto text = read_text_file(json_file, io, max_json_size, why);
     auto image = text ? from_json(*text, why) : std::nullopt;
@@ -27,7 +28,8 @@ int import_command(Io& io, const std::string& json_file, const std::string& out_
         io.err << "zukcnf: " << record::visible_name(json_file) << ": " << why << '\n';
         return exit_failed;
     }
-    return write_settings_file(*image, out_file, io) ? exit_ok : exit_failed;
+    return write_settings_file(*image, out_file, io, missing ? &*missing : nullptr) ? exit_ok
+                                                                                    : exit_failed;
 }
 
 }  // namespace zukcfg::zukcnf

@@ -11,9 +11,11 @@
 namespace zukcfg::zukcnf {
 
 int new_command(Io& io, const std::string& out_file) {
+    const auto missing = note_missing_target(out_file, io);
     record::ConfigImage image;
     record::reset_config(image);
-    return write_settings_file(image, out_file, io) ? exit_ok : exit_failed;
+    return write_settings_file(image, out_file, io, missing ? &*missing : nullptr) ? exit_ok
+                                                                                   : exit_failed;
 }
 
 int set_command(Io& io, const std::string& file, const std::vector<std::string>& assignments) {

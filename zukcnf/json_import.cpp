@@ -105,7 +105,7 @@ Problem apply_value(const Setting& setting, const Json& entry, ConfigImage& imag
     if (shown != entry.end() && !shown->is_string()) return "shown must be a string";
     if (stored == entry.end()) {
         if (shown == entry.end()) return "needs \"stored\" or \"shown\"";
-        return assign(setting, shown->get_ref<const std::string&>(), image);
+        return assign_alone(setting, shown->get_ref<const std::string&>(), image);
     }
     const auto value = integer_of(*stored);
     const Range range = stored_range(setting.kind);

@@ -58,6 +58,12 @@ void store_value(const Setting& setting, ConfigImage& image, int value) {
     }
 }
 
+int loaded_value(const Setting& setting, const ConfigImage& image) {
+    const int value = stored_value(setting, image);
+    if (setting.offset != record::general::cga_color.offset) return value;
+    return record::cga_color_as_loaded(static_cast<std::int16_t>(value));
+}
+
 std::string_view stored_text(const Setting& setting, const ConfigImage& image) {
     return image.text_view(text_field(setting), setting.max_length + 1);
 }
@@ -76,14 +82,14 @@ std::string shown_text(const Setting& setting, const ConfigImage& image) {
     if (setting.kind == Kind::text) {
         return printable(image.text_view(text_field(setting), setting.max_length));
     }
-    return shown_choice(record::choice_text(setting.choices, stored_value(setting, image)));
+    return shown_choice(record::choice_text(setting.choices, loaded_value(setting, image)));
 }
 
 bool shows_placeholder(const Setting& setting, const ConfigImage& image) {
     switch (setting.kind) {
         case Kind::list_word:
         case Kind::list_byte: {
-            const int value = stored_value(setting, image);
+            const int value = loaded_value(setting, image);
             return value < 0 || static_cast<std::size_t>(value) >= setting.choices.size();
         }
         case Kind::number: return !record::number_fits(stored_value(setting, image));
@@ -142,8 +148,12 @@ std::string describe(const Setting& setting, const ConfigImage& image) {
         return "\"" + printable(stored_text(setting, image)) + "\"";
     }
     const std::string shown = shown_text(setting, image);
-    const std::string stored = std::to_string(stored_value(setting, image));
-    return shown == stored ? shown : shown + " [" + stored + "]";
+    const int loaded = loaded_value(setting, image);
+    const int stored = stored_value(setting, image);
+    std::string text =
+        shown == std::to_string(loaded) ? shown : shown + " [" + std::to_string(loaded) + "]";
+    if (stored != loaded) text += " (stored " + std::to_string(stored) + ")";
+    return text;
 }
 
 std::string_view trimmed(std::string_view text) {

@@ -17,18 +17,24 @@ namespace zukcfg::zukcnf {
 int stored_value(const Setting& setting, const record::ConfigImage& image);
 void store_value(const Setting& setting, record::ConfigImage& image, int value);
 
+// The value as zukcfg holds it once it has loaded the file, which the
+// screens show and every save writes: the stored value, but a cga_color
+// above 6 is 6.
+int loaded_value(const Setting& setting, const record::ConfigImage& image);
+
 // A text as stored: the bytes before its terminator within the first
 // max_length + 1 bytes (all of them when there is no terminator there).
 std::string_view stored_text(const Setting& setting, const record::ConfigImage& image);
 bool is_terminated(const Setting& setting, const record::ConfigImage& image);
 
 // What the screens show, as printable text with the padding trimmed: a
-// list's text (a placeholder of '?' for a value outside the list; the
+// list's text for the loaded value (a placeholder of '?' for a value
+// outside the list; the
 // direction's triangles as '<' and '>'), an alphabet number one higher,
 // a text's first max_length characters.
 std::string shown_text(const Setting& setting, const record::ConfigImage& image);
 
-// Whether the screens show a placeholder of '?' for the stored value.
+// Whether the screens show a placeholder of '?' for the value.
 bool shows_placeholder(const Setting& setting, const record::ConfigImage& image);
 
 // The shown text, and where that is a placeholder the stored value in
@@ -54,8 +60,9 @@ std::string refused_characters(const Setting& setting);
 bool reads_as(std::string_view shown, std::string_view typed);
 
 // A setting for people: a text in double quotes, anything else as shown,
-// followed by the stored value in brackets when that reads differently
-// ("LPT2 [1]", "Yes [0]", "2").
+// followed by the loaded value in brackets when that reads differently
+// ("LPT2 [1]", "Yes [0]", "2"), and by what the file holds where that is
+// another value ("White [6] (stored 7)").
 std::string describe(const Setting& setting, const record::ConfigImage& image);
 
 // Without the blanks at either end.

@@ -157,7 +157,7 @@ int show_command(Io& io, const std::string& file, bool all_printers) {
     io.out << "File: " << record::visible_name(file) << "\n\n";
     show_group(io.out, "General Configuration", Group::general, *image);
     io.out << '\n';
-    show_group(io.out, "Colour Selection", Group::colour, *image);
+    show_group(io.out, "Colour Selection", Group::color, *image);
     io.out << '\n';
     show_font_table(io.out, *image);
     io.out << '\n';

@@ -10,7 +10,7 @@
 namespace zukcfg::browser {
 namespace {
 
-TEST(PageLook, PaletteValuesAreTheEgaColours) {
+TEST(PageLook, PaletteValuesAreTheEgaColors) {
     struct Case {
         std::uint8_t value;
         Rgb expected;
@@ -26,22 +26,22 @@ TEST(PageLook, PaletteValuesAreTheEgaColours) {
     }
 }
 
-TEST(PageLook, ColoursThroughThePaletteRegisters) {
+TEST(PageLook, ColorsThroughThePaletteRegisters) {
     console::TextMode text_mode;
     text_mode.set_cursor_position(3, 2);
     text_mode.write_cell('A', 0x1E);
     text_mode.set_cursor_position(4, 2);
     text_mode.write_cell('B', 0xCF);  // bit 7: a bright background
-    PageFrame frame = page_frame_of(text_mode, PageLook::colour);
+    PageFrame frame = page_frame_of(text_mode, PageLook::color);
     EXPECT_EQ(frame.cells[2 * 80 + 3], (PageCell{'A', 0x0E, 0x01}));
     EXPECT_EQ(frame.cells[2 * 80 + 4], (PageCell{'B', 0x0F, 0x0C}));
-    EXPECT_EQ(frame.colours[1], rgb_of_palette_value(1));
-    EXPECT_EQ(frame.colours[6], (Rgb{0xAA, 0x55, 0}));
+    EXPECT_EQ(frame.colors[1], rgb_of_palette_value(1));
+    EXPECT_EQ(frame.colors[6], (Rgb{0xAA, 0x55, 0}));
     // The colour screen's preview: register 0 names the background colour,
     // and every cell of colour 0 shows it.
     text_mode.set_palette_register(0, 4);
-    frame = page_frame_of(text_mode, PageLook::colour);
-    EXPECT_EQ(frame.colours[0], (Rgb{0xAA, 0, 0}));
+    frame = page_frame_of(text_mode, PageLook::color);
+    EXPECT_EQ(frame.colors[0], (Rgb{0xAA, 0, 0}));
     EXPECT_EQ(frame.cells[0].background, 0);
 }
 
@@ -55,7 +55,7 @@ TEST(PageLook, MonochromeShowsNormalBrightAndReversedText) {
     const PageFrame frame = page_frame_of(text_mode, PageLook::monochrome);
     const auto shown = [&](int i) {
         const PageCell cell = frame.cells[static_cast<std::size_t>(i)];
-        return std::pair{frame.colours[cell.foreground], frame.colours[cell.background]};
+        return std::pair{frame.colors[cell.foreground], frame.colors[cell.background]};
     };
     const Rgb black{}, normal = shown(0).first, bright = shown(1).first;
     EXPECT_NE(normal, black);
@@ -66,7 +66,7 @@ TEST(PageLook, MonochromeShowsNormalBrightAndReversedText) {
     EXPECT_EQ(shown(4), std::pair(normal, black));  // as a terminal without colours shows it
 }
 
-TEST(PageLook, TheCursorsStyleAndColour) {
+TEST(PageLook, TheCursorsStyleAndColor) {
     console::TextMode text_mode;
     text_mode.set_cursor_position(5, 1);
     text_mode.write_cell('A', 0x4E);
@@ -78,15 +78,15 @@ TEST(PageLook, TheCursorsStyleAndColour) {
          {Case{{6, 7}, console::CursorLook::underline}, Case{{0, 7}, console::CursorLook::block},
           Case{{0x20, 0}, console::CursorLook::hidden}}) {
         text_mode.set_cursor_shape(c.shape.start, c.shape.end);
-        const PageCursor cursor = page_frame_of(text_mode, PageLook::colour).cursor;
+        const PageCursor cursor = page_frame_of(text_mode, PageLook::color).cursor;
         EXPECT_EQ(cursor.look, c.expected) << int{c.shape.start};
         EXPECT_EQ(cursor.column, 5);
         EXPECT_EQ(cursor.row, 1);
-        EXPECT_EQ(cursor.colour, 0x0E);
+        EXPECT_EQ(cursor.color, 0x0E);
     }
     text_mode.set_cursor_shape(6, 7);
     text_mode.set_cursor_position(80, 0);
-    EXPECT_EQ(page_frame_of(text_mode, PageLook::colour).cursor.look, console::CursorLook::hidden)
+    EXPECT_EQ(page_frame_of(text_mode, PageLook::color).cursor.look, console::CursorLook::hidden)
         << "a cursor off the page";
 }
 

@@ -17,24 +17,24 @@ constexpr auto bios = bios_default_palette;
 
 struct LookCase {
     std::uint8_t attr;
-    ColourDepth depth;
+    ColorDepth depth;
     CellLook expected;
 };
 
-TEST(CellLook, PcColoursMapToAnsiWithRedAndBlueSwapped) {
+TEST(CellLook, PcColorsMapToAnsiWithRedAndBlueSwapped) {
     const LookCase cases[] = {
-        {0x07, ColourDepth::sixteen, {7, 0, false, false}},
-        {0x1E, ColourDepth::sixteen, {11, 4, false, false}},  // yellow on blue
-        {0x4F, ColourDepth::sixteen, {15, 1, false, false}},  // white on red
-        {0x61, ColourDepth::sixteen, {4, 3, false, false}},   // blue on brown
-        {0x9C, ColourDepth::sixteen, {9, 12, false, false}},  // bright background
-        {0x70, ColourDepth::sixteen, {0, 7, false, false}},
-        {0x1E, ColourDepth::eight, {3, 4, true, false}},  // bright through bold
-        {0x9C, ColourDepth::eight, {1, 4, true, false}},  // background dropped
-        {0x07, ColourDepth::none, {0, 0, false, false}},
-        {0x0F, ColourDepth::none, {0, 0, true, false}},
-        {0x70, ColourDepth::none, {0, 0, false, true}},
-        {0x1E, ColourDepth::none, {0, 0, true, true}},
+        {0x07, ColorDepth::sixteen, {7, 0, false, false}},
+        {0x1E, ColorDepth::sixteen, {11, 4, false, false}},  // yellow on blue
+        {0x4F, ColorDepth::sixteen, {15, 1, false, false}},  // white on red
+        {0x61, ColorDepth::sixteen, {4, 3, false, false}},   // blue on brown
+        {0x9C, ColorDepth::sixteen, {9, 12, false, false}},  // bright background
+        {0x70, ColorDepth::sixteen, {0, 7, false, false}},
+        {0x1E, ColorDepth::eight, {3, 4, true, false}},  // bright through bold
+        {0x9C, ColorDepth::eight, {1, 4, true, false}},  // background dropped
+        {0x07, ColorDepth::none, {0, 0, false, false}},
+        {0x0F, ColorDepth::none, {0, 0, true, false}},
+        {0x70, ColorDepth::none, {0, 0, false, true}},
+        {0x1E, ColorDepth::none, {0, 0, true, true}},
     };
     for (const LookCase& c : cases) {
         EXPECT_EQ(look_of(c.attr, bios, c.depth), c.expected)
@@ -42,19 +42,19 @@ TEST(CellLook, PcColoursMapToAnsiWithRedAndBlueSwapped) {
     }
 }
 
-TEST(CellLook, ColoursShowWhatTheirPaletteRegisterNames) {
+TEST(CellLook, ColorsShowWhatTheirPaletteRegisterNames) {
     auto palette = bios;
     palette[0] = 1;  // register 0 shows blue
-    EXPECT_EQ(look_of(0x07, palette, ColourDepth::sixteen), (CellLook{7, 4, false, false}));
-    EXPECT_EQ(look_of(0x70, palette, ColourDepth::sixteen), (CellLook{4, 7, false, false}));
+    EXPECT_EQ(look_of(0x07, palette, ColorDepth::sixteen), (CellLook{7, 4, false, false}));
+    EXPECT_EQ(look_of(0x70, palette, ColorDepth::sixteen), (CellLook{4, 7, false, false}));
     // Without colours, a background that register 0 makes blue is no longer
     // black: it shows reversed.
-    EXPECT_EQ(look_of(0x07, palette, ColourDepth::none), (CellLook{0, 0, false, true}));
+    EXPECT_EQ(look_of(0x07, palette, ColorDepth::none), (CellLook{0, 0, false, true}));
     palette[0] = 0x3F;  // white
-    EXPECT_EQ(look_of(0x07, palette, ColourDepth::sixteen).background, 15);
+    EXPECT_EQ(look_of(0x07, palette, ColorDepth::sixteen).background, 15);
 }
 
-TEST(CellLook, EightColoursGiveATextTheyWouldHideAContrastingColour) {
+TEST(CellLook, EightColorsGiveATextTheyWouldHideAContrastingColor) {
     struct Case {
         std::uint8_t attr;
         std::uint8_t register_0;  // the EGA colour of background colour 0
@@ -75,7 +75,7 @@ TEST(CellLook, EightColoursGiveATextTheyWouldHideAContrastingColour) {
     for (const Case& c : cases) {
         auto palette = bios;
         palette[0] = c.register_0;
-        EXPECT_EQ(look_of(c.attr, palette, ColourDepth::eight), c.expected)
+        EXPECT_EQ(look_of(c.attr, palette, ColorDepth::eight), c.expected)
             << std::hex << int{c.attr};
     }
 }

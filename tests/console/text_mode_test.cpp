@@ -58,17 +58,17 @@ TEST(TextMode, PaletteRegistersKeepSixBits) {
     EXPECT_EQ(video.palette_register(0), 0x3F);
 }
 
-TEST(Palette, DefaultValuesMapBackToTheirColour) {
-    for (int colour = 0; colour < 16; ++colour) {
-        EXPECT_EQ(colour_of_palette_value(bios_default_palette[static_cast<std::size_t>(colour)]),
-                  colour);
+TEST(Palette, DefaultValuesMapBackToTheirColor) {
+    for (int color = 0; color < 16; ++color) {
+        EXPECT_EQ(color_of_palette_value(bios_default_palette[static_cast<std::size_t>(color)]),
+                  color);
     }
 }
 
-TEST(Palette, OtherValuesMapToTheNearestColour) {
-    EXPECT_EQ(colour_of_palette_value(6), 6);     // dark yellow: brown
-    EXPECT_EQ(colour_of_palette_value(0x24), 4);  // bright red bit alone: red
-    EXPECT_EQ(colour_of_palette_value(0x3F), 15);
+TEST(Palette, OtherValuesMapToTheNearestColor) {
+    EXPECT_EQ(color_of_palette_value(6), 6);     // dark yellow: brown
+    EXPECT_EQ(color_of_palette_value(0x24), 4);  // bright red bit alone: red
+    EXPECT_EQ(color_of_palette_value(0x3F), 15);
 }
 
 }  // namespace

@@ -15,13 +15,15 @@ import signal
 
 import matrix_screens as screens
 from matrix_capture import seen
-from matrix_session import BASH, ZukcfgRun, wait_until
+from matrix_session import HostileNameRun
 from matrix_stream import capability, given_back, take_apart
 from matrix_suite import main
 from matrix_terminals import TERMINAL_TYPES, TerminalType
+from pane_run import BASH, wait_until
 
 ENV = {"LC_ALL": "C.UTF-8"}
-NOTICE = "zukcfg needs a terminal of at least 80x25; this one is 80x24."
+NOTICE = "zukcfg needs a terminal of at least 80x24; this one is 80x23."
+LEAVING = "Ctrl-C leaves without saving."
 
 
 def at_general(run):
@@ -54,14 +56,16 @@ def leave(run):
     assert run.file_untouched(), "the settings file changed"
 
 
-def resize_to_80x24_shows_the_notice_and_back_the_screen(terminal, zukcfg, cwd):
-    run = ZukcfgRun(terminal.term, zukcfg, cwd, ENV)
+def resize_to_80x23_shows_the_notice_and_back_the_screen(terminal, zukcfg, cwd):
+    run = HostileNameRun(terminal.term, zukcfg, cwd, ENV)
     try:
         before = at_general(run)
         drawn = len(run.output_so_far())
-        run.pane.tmux("resize-window", "-t", "main", "-x", "80", "-y", "24")
-        # Row 24 is outside the pane now (the attached client shows filler).
-        run.wait_for(lambda rows: rows[0] == NOTICE and not any(rows[1:24]), "the size notice")
+        run.pane.tmux("resize-window", "-t", "main", "-x", "80", "-y", "23")
+        # Rows 23 and 24 are outside the pane now (the attached client shows
+        # filler).
+        run.wait_for(lambda rows: rows[:2] == [NOTICE, LEAVING] and not any(rows[2:23]),
+                     "the size notice")
         # A key at the notice is dropped (a 4 would land in the directory);
         # the Ctrl-L after it redraws the notice, so both have been read
         # once the notice is in the output twice.
@@ -82,7 +86,7 @@ def resize_to_80x24_shows_the_notice_and_back_the_screen(terminal, zukcfg, cwd):
 
 
 def ctrl_l_repaints_what_another_program_drew_over(terminal, zukcfg, cwd):
-    run = ZukcfgRun(terminal.term, zukcfg, cwd, ENV)
+    run = HostileNameRun(terminal.term, zukcfg, cwd, ENV)
     try:
         before = at_general(run)
         with open(run.format("pane_tty"), "wb", buffering=0) as tty:
@@ -101,7 +105,7 @@ def stopped_and_resumed(name, stop, resume_key, gives_back):
     had the chance to give the terminal back before it stopped."""
 
     def test(terminal, zukcfg, cwd):
-        run = ZukcfgRun(terminal.term, zukcfg, cwd, ENV, from_shell=True)
+        run = HostileNameRun(terminal.term, zukcfg, cwd, ENV, from_shell=True)
         try:
             before = at_general(run)
             stop(run)
@@ -155,7 +159,7 @@ def leaving_hands_the_shell_a_clean_screen(terminal, zukcfg, cwd):
     clean screen: its own, where zukcfg drew on the alternate screen, and
     a cleared one with the prompt on the bottom row where there is none
     (the last screen drawn stayed, with the prompt in its middle)."""
-    run = ZukcfgRun(terminal.term, zukcfg, cwd, ENV, from_shell=True)
+    run = HostileNameRun(terminal.term, zukcfg, cwd, ENV, from_shell=True)
     try:
         run.wait_for(lambda rows: rows == screens.main_menu(True), "the main menu")
         run.send("4")
@@ -187,7 +191,7 @@ def killed_while_stopped(name, stop):
     shell has its terminal modes."""
 
     def test(terminal, zukcfg, cwd):
-        run = ZukcfgRun(terminal.term, zukcfg, cwd, ENV, from_shell=BASH)
+        run = HostileNameRun(terminal.term, zukcfg, cwd, ENV, from_shell=BASH)
         try:
             at_general(run)
             stop(run)
@@ -217,7 +221,7 @@ ctrl_z_then_kill = killed_while_stopped("ctrl_z_then_kill_ends_the_job", ctrl_z)
 sigstop_then_kill = killed_while_stopped("sigstop_then_kill_ends_the_job", sigstop)
 
 TESTS = [
-    resize_to_80x24_shows_the_notice_and_back_the_screen,
+    resize_to_80x23_shows_the_notice_and_back_the_screen,
     ctrl_l_repaints_what_another_program_drew_over,
     ctrl_z_then_fg,
     sigstop_then_fg,

@@ -10,8 +10,8 @@ import re
 import shlex
 from dataclasses import dataclass, field
 
-from matrix_session import PaneRun
 from matrix_terminals import terminfo_string
+from pane_run import PaneRun
 
 # Name, tmux key names sent at once, the key code expected, and the
 # terminfo capability the terminal type itself sends for the key.

@@ -37,9 +37,13 @@ def screen(placed):
 
 
 def main_menu(utf8):
-    g = GLYPHS[utf8]
+    return menu_of(GLYPHS[utf8]["name"])
+
+
+def menu_of(name):
+    """The main menu of the file shown as NAME."""
     return screen([
-        (0, 0, "File: " + g["name"]),
+        (0, 0, "File: " + name),
         (20, 2, "ZUK 3.2 Configuration Utility Main Menu"),
         (25, 6, "1)  General Configuration"),
         (25, 8, "2)  Font Assignment Table"),

@@ -6,10 +6,11 @@ terminal, the file and the output stream are examined."""
 
 import matrix_looks as looks
 import matrix_screens as screens
-from matrix_session import ZukcfgRun, wait_until
+from matrix_session import HostileNameRun
 from matrix_stream import (BLOCK_STYLE, UNDERLINE_STYLE, capability, given_back, positions,
                            take_apart)
 from matrix_terminals import terminfo_string
+from pane_run import wait_until
 from tmux_pane import TIMEOUT
 
 # How long the looks may lag behind the text of a screen, and how long a
@@ -23,7 +24,7 @@ class Walk:
         self.cell = cell
         self.utf8 = cell.utf8
         self.colours = cell.colours
-        self.run = ZukcfgRun(cell.terminal.term, zukcfg, cwd, cell.environment(), "walk")
+        self.run = HostileNameRun(cell.terminal.term, zukcfg, cwd, cell.environment(), "walk")
         self.title = self.run.format("pane_title")
         self.results = []  # (ok, text)
         # After a screen that never showed, the next ones get less time: the

@@ -11,14 +11,14 @@ import signal
 
 import matrix_record as record
 import matrix_screens as screens
-from matrix_session import ZukcfgRun, wait_until
+from matrix_session import HostileNameRun
 from matrix_stream import given_back, take_apart
 from matrix_suite import main
+from pane_run import WRAPPER_FILES, wait_until
 
 ENV = {"LC_ALL": "C.UTF-8"}
 # What the wrapper and the output pipe make beside the settings file.
-OWN_FILES = {"name", "run.sh", "stty.before", "stty.after", "go", "pid", "rc", "raw",
-             "raw.done", os.fsdecode(record.NAME + b".CNF")}
+OWN_FILES = WRAPPER_FILES | {"name", os.fsdecode(record.NAME + b".CNF")}
 
 
 def at_menu(run):
@@ -56,7 +56,7 @@ def ended_by(signal_number, where):
     name = signal.Signals(signal_number).name
 
     def test(terminal, zukcfg, cwd):
-        run = ZukcfgRun(terminal.term, zukcfg, cwd, ENV)
+        run = HostileNameRun(terminal.term, zukcfg, cwd, ENV)
         try:
             where(run)
             os.kill(run.pid, signal_number)
@@ -77,7 +77,7 @@ def pane_killed(command, where):
     while zukcfg is at where; it ends as by SIGHUP."""
 
     def test(terminal, zukcfg, cwd):
-        run = ZukcfgRun(terminal.term, zukcfg, cwd, ENV)
+        run = HostileNameRun(terminal.term, zukcfg, cwd, ENV)
         try:
             where(run)
             run.pane.tmux(*command)
@@ -92,7 +92,7 @@ def pane_killed(command, where):
 
 
 def leaving_without_saving_writes_nothing(terminal, zukcfg, cwd):
-    run = ZukcfgRun(terminal.term, zukcfg, cwd, ENV)
+    run = HostileNameRun(terminal.term, zukcfg, cwd, ENV)
     try:
         edited_in_general(run)
         run.send("Escape")
@@ -105,7 +105,7 @@ def leaving_without_saving_writes_nothing(terminal, zukcfg, cwd):
 
 
 def saving_writes_the_whole_file_and_no_temporary(terminal, zukcfg, cwd):
-    run = ZukcfgRun(terminal.term, zukcfg, cwd, ENV)
+    run = HostileNameRun(terminal.term, zukcfg, cwd, ENV)
     try:
         os.chmod(run.file, 0o640)
         edited_in_general(run)

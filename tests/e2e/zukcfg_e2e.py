@@ -6,42 +6,17 @@ saving, and the terminal given back on every way out (stty unchanged).
 usage: zukcfg_e2e.py TERM ZUKCFG"""
 
 import os
+import shlex
 import signal
 import sys
 import tempfile
 import time
 
-from tmux_pane import TmuxPane, wait_for_file
+from matrix_screens import menu_of
+from pane_run import PaneRun
 
 RECORD_SIZE = 4364
 HEADER = b"ZUK 3.00 Configuration \r\n\0"
-
-# The wrapper keeps the shell's view of the terminal before and after, the
-# program's pid (exec keeps it) and its exit status (written last).
-RUN_SH = """\
-stty -g > stty.before
-sh -c 'echo $$ > pid; exec "$0" a' "$ZUKCFG"
-echo $? > rc.tmp
-stty -g > stty.after
-mv rc.tmp rc
-"""
-
-MENU = [
-    (0, 0, "File: A.CNF"),
-    (20, 2, "ZUK 3.2 Configuration Utility Main Menu"),
-    (25, 6, "1)  General Configuration"),
-    (25, 8, "2)  Font Assignment Table"),
-    (25, 10, "3)  Exit to Dos - SAVE Changes"),
-    (25, 12, "4)  Exit to Dos - do NOT SAVE Changes"),
-    (25, 14, "Enter Selection [ ]"),
-]
-
-
-def expected_menu():
-    rows = [""] * 25
-    for column, row, text in MENU:
-        rows[row] = rows[row].ljust(column) + text
-    return rows
 
 
 class Run:
@@ -53,32 +28,26 @@ class Run:
         self.record = os.path.join(self.cwd, "A.CNF")
         with open(self.record, "wb") as f:
             f.write(HEADER + bytes(RECORD_SIZE - len(HEADER)))
-        with open(os.path.join(self.cwd, "run.sh"), "w") as f:
-            f.write(RUN_SH)
         self.before = os.stat(self.record)
-        self.pane = TmuxPane(term, "sh run.sh", self.cwd, name="zukcfg",
-                             env={"ZUKCFG": zukcfg, "LC_ALL": "C.UTF-8"})
-        self.pid = None
+        self.run = PaneRun(term, shlex.quote(zukcfg) + " a", self.cwd,
+                           env={"LC_ALL": "C.UTF-8"}, name="zukcfg", record=False, viewed=False)
+        self.pane = self.run.pane
+        self.pid = self.run.pid
 
     def wait_for_menu(self):
-        self.pane.wait_for(lambda rows: rows == expected_menu(), "the main menu")
-        self.pid = int(wait_for_file(self.path("pid"), "the program's pid"))
-
-    def path(self, name):
-        return os.path.join(self.cwd, name)
+        self.pane.wait_for(lambda rows: rows == menu_of("A.CNF"), "the main menu")
 
     def exit_status(self):
-        return wait_for_file(self.path("rc"), "the exit status")
+        return self.run.exit_status()
 
     def stty_unchanged(self):
-        return (wait_for_file(self.path("stty.before"), "stty before") ==
-                wait_for_file(self.path("stty.after"), "stty after"))
+        return self.run.stty_unchanged()
 
     def alternate_screen(self):
         return self.pane.tmux("display", "-p", "-t", "main", "#{alternate_on}").strip()
 
     def close(self):
-        self.pane.close()
+        self.run.close()
         self.dir.cleanup()
 
 

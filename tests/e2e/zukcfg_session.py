@@ -1,7 +1,7 @@
 """zukcfg in a tmux pane under one terminal type, in a fresh directory of
-its own, started by a wrapper that keeps `stty -g` before and after and
-prints the exit status on the pane; settings records as bytes; and the
-loop that runs a file's tests and reports each by name."""
+its own, started by the wrapper of pane_run (`stty -g` before and after,
+the exit status); settings records as bytes; and the loop that runs a
+file's tests and reports each by name."""
 
 import contextlib
 import os
@@ -10,18 +10,9 @@ import struct
 import sys
 import tempfile
 
+from pane_run import WRAPPER_FILES, PaneRun
 from screen_cells import PaneView, wait_for_cells
-from tmux_pane import TmuxPane
 from zukcfg_e2e import HEADER, RECORD_SIZE
-
-RUN_SH = """\
-stty -g > stty.before
-"$ZUKCFG" "$@"
-status=$?
-stty -g > stty.after
-echo "EXIT=$status"
-read -r held  # the shell keeps the pane, so the cursor it left can be read
-"""
 
 
 class ZukcfgRun:
@@ -34,11 +25,10 @@ class ZukcfgRun:
         for name, data in (files or {}).items():
             with open(self.path(name), "wb") as f:
                 f.write(data)
-        with open(self.path("run.sh"), "w") as f:
-            f.write(RUN_SH)
-        command = " ".join(["sh run.sh", *map(shlex.quote, args)])
-        self.pane = TmuxPane(term, command, self.cwd, name="session",
-                             env={"ZUKCFG": zukcfg, "LC_ALL": "C.UTF-8"}, rows=rows)
+        command = " ".join(map(shlex.quote, [zukcfg, *args]))
+        self.run = PaneRun(term, command, self.cwd, env={"LC_ALL": "C.UTF-8"}, name="session",
+                           record=False, viewed=False, rows=rows, held=True)
+        self.pane = self.run.pane
         self._view = None
 
     def __enter__(self):
@@ -47,7 +37,7 @@ class ZukcfgRun:
     def __exit__(self, *exc):
         if self._view:
             self._view.close()
-        self.pane.close()
+        self.run.close()
         self.dir.cleanup()
 
     @contextlib.contextmanager
@@ -76,7 +66,7 @@ class ZukcfgRun:
 
     def assert_files(self, *names):
         """The directory holds NAMES (and the wrapper's files) only."""
-        there = sorted(set(os.listdir(self.cwd)) - {"run.sh", "stty.before", "stty.after"})
+        there = sorted(set(os.listdir(self.cwd)) - WRAPPER_FILES)
         assert there == sorted(set(names)), f"the directory holds {there}"
 
     def send(self, *keys):
@@ -106,14 +96,11 @@ class ZukcfgRun:
                              what or f"{text!r} at ({column}, {row})")
 
     def exit_status(self):
-        """The status the wrapper printed once the program had ended."""
-        rows = self.wait_for(lambda rows: any(r.startswith("EXIT=") for r in rows),
-                             "the exit status")
-        return next(r for r in rows if r.startswith("EXIT="))[len("EXIT="):]
+        """The status the wrapper wrote once the program had ended."""
+        return self.run.exit_status()
 
     def assert_terminal_restored(self):
-        before, after = (self.read(f"stty.{when}") for when in ("before", "after"))
-        assert before == after, "stty -g differs after the run"
+        assert self.run.stty_unchanged(), "stty -g differs after the run"
         alternate, cursor = self.pane.tmux("display", "-p", "-t", "main",
                                            "#{alternate_on} #{cursor_flag}").split()
         assert alternate == "0", "left on the alternate screen"

@@ -2,13 +2,8 @@
 
 #include "font_table_fixture.h"
 
-namespace zukcfg::fonttable {
+namespace zukcfg::fonttable::testing {
 namespace {
-
-using namespace screen;
-using namespace record;
-using testing::FontTableTest;
-using testing::padded;
 
 const std::string spacing_message =
     padded(std::string(21, ' ') + "   Spacing numbers are between 0 and 127!");
@@ -115,4 +110,4 @@ TEST_F(CellEditors, TheDirectoryEditorNeverWritesItsLastByte) {
 }
 
 }  // namespace
-}  // namespace zukcfg::fonttable
+}  // namespace zukcfg::fonttable::testing

@@ -4,13 +4,8 @@
 
 #include "font_table_fixture.h"
 
-namespace zukcfg::fonttable {
+namespace zukcfg::fonttable::testing {
 namespace {
-
-using namespace screen;
-using namespace record;
-using testing::FontTableTest;
-using testing::padded;
 
 std::string message_line(std::string_view text) {
     return padded(std::string(21, ' ') + std::string(text));
@@ -200,4 +195,4 @@ TEST_F(ColumnMark, ExchangeWithoutAMarkDoesNothing) {
 }
 
 }  // namespace
-}  // namespace zukcfg::fonttable
+}  // namespace zukcfg::fonttable::testing

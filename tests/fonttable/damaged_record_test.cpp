@@ -6,13 +6,8 @@
 #include "font_table_fixture.h"
 #include "support/records.h"
 
-namespace zukcfg::fonttable {
+namespace zukcfg::fonttable::testing {
 namespace {
-
-using namespace screen;
-using namespace record;
-using testing::FontTableTest;
-using testing::padded;
 
 class DamagedRecord : public FontTableTest {
 protected:
@@ -179,4 +174,4 @@ TEST_F(DamagedRecord, ADamagedDirectionStepsIntoTheList) {
 }
 
 }  // namespace
-}  // namespace zukcfg::fonttable
+}  // namespace zukcfg::fonttable::testing

@@ -3,12 +3,8 @@
 #include "font_table_fixture.h"
 #include "screen/video.h"
 
-namespace zukcfg::fonttable {
+namespace zukcfg::fonttable::testing {
 namespace {
-
-using namespace record;
-using testing::FontTableTest;
-using testing::padded;
 
 std::string repeated(std::string_view piece, int times) {
     std::string text;
@@ -150,4 +146,4 @@ TEST_F(Drawing, AShorterMessageLeavesNothingOfALongerOne) {
 }
 
 }  // namespace
-}  // namespace zukcfg::fonttable
+}  // namespace zukcfg::fonttable::testing

@@ -7,8 +7,6 @@
 
 namespace zukcfg::fonttable::testing {
 
-using namespace record;
-
 void FontTableTest::SetUp() {
     reset_config(image());
     session.output_name = "A.CNF";

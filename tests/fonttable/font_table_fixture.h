@@ -20,6 +20,11 @@ inline void PrintTo(const Cursor& cursor, std::ostream* out) {
 
 namespace zukcfg::fonttable::testing {
 
+// What the font table's tests read in, which they open this namespace
+// for: the screen's key codes and the record's fields.
+using namespace zukcfg::screen;
+using namespace zukcfg::record;
+
 class FontTableTest : public zukcfg::testing::ScreenTest {
 protected:
     void SetUp() override;

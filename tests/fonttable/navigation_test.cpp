@@ -5,12 +5,8 @@
 
 #include "font_table_fixture.h"
 
-namespace zukcfg::fonttable {
+namespace zukcfg::fonttable::testing {
 namespace {
-
-using namespace screen;
-using namespace record;
-using testing::FontTableTest;
 
 class Navigation : public FontTableTest {
 protected:
@@ -111,4 +107,4 @@ TEST_F(Navigation, CharactersAboveAsciiActAsNoKey) {
 }
 
 }  // namespace
-}  // namespace zukcfg::fonttable
+}  // namespace zukcfg::fonttable::testing

@@ -6,13 +6,8 @@
 #include "font_table_fixture.h"
 #include "record/choice_lists.h"
 
-namespace zukcfg::fonttable {
+namespace zukcfg::fonttable::testing {
 namespace {
-
-using namespace screen;
-using namespace record;
-using testing::FontTableTest;
-using testing::padded;
 
 const std::string copy_prompt =
     "    Use F1 and F2 to select printer, Alt-F3 to Copy, Alt-F2 or ESC to cancel.   ";
@@ -209,4 +204,4 @@ TEST_F(CopyMode, ShowsSourceAndDestinationAndIgnoresTheTableKeys) {
 }
 
 }  // namespace
-}  // namespace zukcfg::fonttable
+}  // namespace zukcfg::fonttable::testing

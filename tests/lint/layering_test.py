@@ -4,8 +4,10 @@ against the floors of cmake/floors.txt.
 
 It fails when a file of the program includes a header of a folder its floor
 may not use (or climbs out of its folder with ".."), when a folder of the
-program has no floor, when folders include each other round a loop, or when
-two rooms (a module: its .h and .cpp) include each other. On success it
+program has no floor, when folders include each other round a loop, when
+two rooms (a module: its .h and .cpp) include each other, or when the
+browser edition's program and page call each other other than as
+web/page_interface.js declares (page_seam.py). On success it
 prints the folder graph it drew, each folder on the floor the includes put
 it on.
 
@@ -20,6 +22,7 @@ import sys
 import tempfile
 from collections import defaultdict
 
+from page_seam import check_seam
 from source_tree import read_floors, source_files
 
 # Folders outside the floors: they may use whatever they test, and nothing
@@ -158,6 +161,8 @@ def check(top, out):
                                   f"not {used_unit}/")
                 unit_edges[unit].add(used_unit)
 
+    faults += check_seam(top, [path for path in files if unit_of(path) not in OUTSIDE])
+
     for part in cycles(folder_edges):
         faults.append(f"folders include each other round a loop: {' -> '.join(part)}")
 
@@ -185,6 +190,22 @@ def check(top, out):
 
 
 # The self-test: each tree breaks one rule, and its message must say so.
+
+# A seam between program and page that keeps every rule; the trees below
+# break it one way each.
+SEAM_CALLS = "// The page's side.\n{ Module.page.show(); }\n"
+PAGE_SEAM = {
+    "web/page_interface.js": 'export const PAGE_FUNCTIONS = [\n    "show",  // a screen\n'
+                             '    "takeKey",\n];\n'
+                             'export const PROGRAM_FUNCTIONS = ["zukcfg_keystroke"];\n',
+    "web/page.js": "// What the program calls.\nconst page = {\n    show(frame) {\n"
+                   "        draw({ cells: 1 });\n    },\n    async takeKey() {},\n};\n",
+    "web/keys.js": "// this.module._zukcfg_old() no more\nthis.module._zukcfg_keystroke(1);\n",
+    "web/CMakeLists.txt": "  -sEXPORTED_FUNCTIONS=_main,_zukcfg_keystroke,_malloc\n",
+    "web/main.cpp": "{ Module.page.takeKey(); }\n"
+                    'extern "C" EMSCRIPTEN_KEEPALIVE int zukcfg_keystroke(const char* code) {}\n',
+    "browser/browser.cpp": SEAM_CALLS,
+}
 
 BROKEN_TREES = [
     ("a screen folder including a floor above it",
@@ -217,29 +238,69 @@ BROKEN_TREES = [
      {"tests/x/a.h": '#include "tests/y/b.h"\n', "tests/y/b.h": '#include "tests/x/c.h"\n',
       "tests/x/c.h": ""},
      "folders include each other round a loop: tests/x -> tests/y"),
+    ("the terminal front end reaching into the browser's",
+     {"terminal/renderer.cpp": '#include "browser/browser_look.h"\n',
+      "browser/browser_look.h": ""},
+     "terminal/ may include console/; not browser/"),
+    ("the browser front end reaching into the terminal's",
+     {"browser/browser.cpp": '#include "terminal/write_all.h"\n',
+      "terminal/write_all.h": ""},
+     "browser/ may include console/; not terminal/"),
+    ("the program calling the page by a name the seam does not declare",
+     {**PAGE_SEAM, "browser/browser.cpp": SEAM_CALLS + "{ Module.page.flash(); }\n"},
+     "browser/browser.cpp:3: calls Module.page.flash, which web/page_interface.js does not name"),
+    ("the seam declaring what the page does not have",
+     {**PAGE_SEAM, "web/page.js": "const page = {\n    show() {},\n};\n"},
+     "web/page_interface.js: takeKey is no function of web/page.js's page"),
+    ("the seam declaring what the program never calls",
+     {**PAGE_SEAM, "web/main.cpp": PAGE_SEAM["web/main.cpp"].replace("takeKey", "show")},
+     "web/page_interface.js: takeKey is called by no C++ of the program"),
+    ("the page calling the program by a name the seam does not declare",
+     {**PAGE_SEAM, "web/keys.js": "module._zukcfg_keystroke(1);\nmodule._zukcfg_reset();\n"},
+     "web/keys.js:2: calls module._zukcfg_reset, which web/page_interface.js does not name"),
+    ("the seam declaring a program function the link does not export",
+     {**PAGE_SEAM, "web/CMakeLists.txt": "-sEXPORTED_FUNCTIONS=_main\n"},
+     "zukcfg_keystroke is not in web/CMakeLists.txt's -sEXPORTED_FUNCTIONS"),
+    ("the program exporting a function the seam does not declare",
+     {**PAGE_SEAM, "web/main.cpp": PAGE_SEAM["web/main.cpp"] +
+      'extern "C" EMSCRIPTEN_KEEPALIVE void zukcfg_reset() {}\n'},
+     "web/main.cpp: exports zukcfg_reset, which web/page_interface.js does not name"),
+    ("the program calling the page with no seam declared",
+     {"web/main.cpp": "{ Module.page.show(); }\n"},
+     "web/main.cpp:1: calls Module.page.show, but web/page_interface.js is missing"),
     ("floors round a loop",
      {"cmake/floors.txt": "console:\nrecord: screen\nscreen: record\nsession:\noptions:\n"
                           "fonttable:\nshell:\nmain.cpp:\nzukcnf:\n"},
      "the floors form a loop: record -> screen"),
 ]
 
+def check_tree(files, floors):
+    """check() on a tree of FILES (path: text): whether it kept the rules,
+    and what it said."""
+    with tempfile.TemporaryDirectory() as tree:
+        for path, text in {"cmake/floors.txt": floors, **files}.items():
+            os.makedirs(os.path.join(tree, os.path.dirname(path)), exist_ok=True)
+            with open(os.path.join(tree, path), "w", encoding="utf-8") as out:
+                out.write(text)
+        said = io.StringIO()
+        return check(tree, said), said.getvalue()
+
+
 def self_test(top):
     with open(os.path.join(top, "cmake", "floors.txt"), encoding="utf-8") as text:
         real_floors = text.read()
     failed = 0
+    kept, said = check_tree(PAGE_SEAM, real_floors)
+    if not kept:
+        failed += 1
+        print(f"FAIL a seam that keeps every rule: faults found:\n{said}")
     for what, files, expected in BROKEN_TREES:
-        with tempfile.TemporaryDirectory() as tree:
-            for path, text in {"cmake/floors.txt": real_floors, **files}.items():
-                os.makedirs(os.path.join(tree, os.path.dirname(path)), exist_ok=True)
-                with open(os.path.join(tree, path), "w", encoding="utf-8") as out:
-                    out.write(text)
-            said = io.StringIO()
-            kept = check(tree, said)
-            if kept or expected not in said.getvalue():
-                failed += 1
-                print(f"FAIL {what}: wanted a fault with {expected!r}, got:\n{said.getvalue()}")
-            else:
-                print(f"ok   {what}: {expected}")
+        kept, said = check_tree(files, real_floors)
+        if kept or expected not in said:
+            failed += 1
+            print(f"FAIL {what}: wanted a fault with {expected!r}, got:\n{said}")
+        else:
+            print(f"ok   {what}: {expected}")
     return failed == 0
 
 

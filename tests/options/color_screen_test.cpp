@@ -97,7 +97,7 @@ protected:
     }
 };
 
-TEST_F(ColorScreen, DrawsEveryTextAndEachNameInItsOwnColour) {
+TEST_F(ColorScreen, DrawsEveryTextAndEachNameInItsOwnColor) {
     run_until_keys_run_out();
     const std::string expected[25] = {
         line({{0, "File: A.CNF"}}),
@@ -195,7 +195,7 @@ TEST_F(ColorScreen, BackgroundStepsRepaintTheFixedTextsOnlyOntoOrOffLightGrey) {
     }
 }
 
-TEST_F(ColorScreen, ForegroundStepsWriteTheNameInItsColour) {
+TEST_F(ColorScreen, ForegroundStepsWriteTheNameInItsColor) {
     struct Case {
         int item;
         int from;

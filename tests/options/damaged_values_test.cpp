@@ -63,7 +63,7 @@ TEST_F(DamagedValues, TheGeneralScreenShowsPlaceholdersAndABoundedDirectory) {
     }
 }
 
-TEST_F(DamagedValues, TheColourScreenShowsPlaceholdersInGreyOnBlack) {
+TEST_F(DamagedValues, TheColorScreenShowsPlaceholdersInGreyOnBlack) {
     for (const int background : {16, -1, 0x7FFF, 263}) {
         SCOPED_TRACE(background);
         record().set_word(general::cga_color, -1);
@@ -153,7 +153,7 @@ TEST_F(DamagedValues, AStepFromAPlaceholderLeavesNothingOfIt) {
     }
 }
 
-TEST_F(DamagedValues, AColourStepFromAPlaceholderShowsAndPreviewsTheNewValue) {
+TEST_F(DamagedValues, AColorStepFromAPlaceholderShowsAndPreviewsTheNewValue) {
     struct Case {
         int item;
         std::int16_t damaged;

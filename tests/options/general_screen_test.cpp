@@ -221,7 +221,7 @@ TEST_F(GeneralScreen, ListItemsStoreWordsAndBytesWhereTheyBelong) {
     }
 }
 
-TEST_F(GeneralScreen, BackFromTheColourScreenRedrawsOnBlackWithTheSameItemHighlighted) {
+TEST_F(GeneralScreen, BackFromTheColorScreenRedrawsOnBlackWithTheSameItemHighlighted) {
     session.config_image.set_word(general::printer_index, 9);
     keys({KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_F10, KEY_END, '+', KEY_ESC});
     run_until_keys_run_out();

@@ -70,5 +70,18 @@ TEST(ResolveCase, PrefersTheExactNameThenTheFirstInByteOrder) {
     EXPECT_EQ(resolve_case("a.Cnf"), "A.CNF");
 }
 
+TEST(ResolveCase, TriesTheExtensionRulesFormOfTheLastNameBeforeAnyOther) {
+    testing::TempDir dir;
+    std::filesystem::create_directories("d.cnf");
+    testing::write_file("a.CNF", {1});
+    testing::write_file("A.CNF", {1});
+    testing::write_file("d.cnf/b.CNF", {1});
+    testing::write_file("d.cnf/B.CNF", {1});
+    EXPECT_EQ(resolve_case("a.cnf"), "a.CNF");
+    EXPECT_EQ(resolve_case("a.Cnf"), "a.CNF");
+    // Only the last component: a directory is matched without case.
+    EXPECT_EQ(resolve_case("D.CNF/b.cnf"), "d.cnf/b.CNF");
+}
+
 }  // namespace
 }  // namespace zukcfg::record

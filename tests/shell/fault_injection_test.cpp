@@ -112,10 +112,13 @@ TEST_F(FaultInjection, EveryCallOfASaveFailingOnItsOwnLosesNothing) {
         if (call > files.calls) break;
         fs::remove("Sub/NEW.CNF");
     }
-    std::set<std::string> expected = {
-        "open",      "openat",    "read",       "write",     "fsync",   "close",
-        "fstat",     "fstatat",   "readlinkat", "faccessat", "fchmod",  "flistxattr",
-        "fgetxattr", "fsetxattr", "renameat",   "opendir",   "readdir", "closedir"};
+    std::set<std::string> expected = {"open",      "openat",    "read",
+                                      "write",     "fsync",     "close",
+                                      "fstat",     "fstatat",   "readlinkat",
+                                      "faccessat", "fchmod",    "flistxattr",
+                                      "fgetxattr", "fsetxattr", "renameat",
+                                      "opendir",   "readdir",   "closedir",
+                                      "try_lock",  "fdopendir", "renameat_noreplace"};
     if (::geteuid() == 0) expected.insert("fchown");
     for (const std::string& kind : expected) EXPECT_TRUE(failed_kinds.contains(kind)) << kind;
 }

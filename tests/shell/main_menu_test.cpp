@@ -32,9 +32,9 @@ TEST_F(MainMenu, DrawsEveryTextAtItsPlace) {
 
 TEST_F(MainMenu, ThreeSavesFourDoesNot) {
     keys({'3'});
-    EXPECT_EQ(run_main_menu(session), MENU_SAVE);
+    EXPECT_EQ(run_main_menu(session), MenuChoice::save);
     keys({'4'});
-    EXPECT_EQ(run_main_menu(session), MENU_DO_NOT_SAVE);
+    EXPECT_EQ(run_main_menu(session), MenuChoice::do_not_save);
 }
 
 TEST_F(MainMenu, OtherKeysAreEchoedInTheSelectionCell) {
@@ -56,7 +56,7 @@ TEST_F(MainMenu, OtherKeysAreEchoedInTheSelectionCell) {
 TEST_F(MainMenu, ReturningFromAScreenRedrawsTheWholeMenu) {
     for (const key_code item : {key_code{'1'}, key_code{'2'}}) {
         keys({'a', item, KEY_ESC, '4'});
-        EXPECT_EQ(run_main_menu(session), MENU_DO_NOT_SAVE);
+        EXPECT_EQ(run_main_menu(session), MenuChoice::do_not_save);
         // Nothing of the screen left behind: the menu is drawn on a cleared page.
         EXPECT_EQ(row(0), padded("File: A.CNF"));
         EXPECT_EQ(row(2), padded(std::string(20, ' ') + "ZUK 3.2 Configuration Utility Main Menu"));
@@ -72,11 +72,11 @@ TEST_F(MainMenu, ANoticeStaysOnTheBottomRowUntilAScreenIsOpened) {
                  console::ScriptExhausted);
     EXPECT_EQ(row(24), padded("Disk Error! Read-only file system"));
     keys({'x', '3'});
-    EXPECT_EQ(run_main_menu(session, "Disk Error!", notice_shown), MENU_SAVE);
+    EXPECT_EQ(run_main_menu(session, "Disk Error!", notice_shown), MenuChoice::save);
     EXPECT_TRUE(notice_shown);
     EXPECT_EQ(row(24), padded("Disk Error!"));
     keys({'1', KEY_ESC, '4'});
-    EXPECT_EQ(run_main_menu(session, "Disk Error!", notice_shown), MENU_DO_NOT_SAVE);
+    EXPECT_EQ(run_main_menu(session, "Disk Error!", notice_shown), MenuChoice::do_not_save);
     EXPECT_FALSE(notice_shown);
     EXPECT_EQ(row(24), padded(""));
 }

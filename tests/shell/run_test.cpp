@@ -124,6 +124,25 @@ TEST_F(Run, NamesThatDifferOnlyInCaseNeverSendTheSaveElsewhere) {
     }
 }
 
+// Loaded as a match without case, the file is saved where it was loaded
+// from, though a file of the name exactly as typed appears meanwhile.
+TEST_F(Run, ATwinOfTheInputNameMadeAfterTheLoadGetsNoSave) {
+    write_file("A.CNF", busy_record());
+    testing::ScriptedFiles files;
+    bool made = false;
+    files.before = [&made](std::string_view kind) {
+        if (kind == "close" && !made) {
+            made = true;
+            write_file("a.cnf", default_record());
+        }
+    };
+    host.console.type("3");
+    EXPECT_EQ(run(std::vector<std::string>{"a.cnf"}, host, files, out), exit_success);
+    EXPECT_EQ(read_file("a.cnf"), default_record());
+    EXPECT_EQ(read_file("A.CNF"), busy_record());
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"A.CNF", "a.cnf"}));
+}
+
 // Another program saves the file while it is being edited.
 TEST_F(Run, AFileChangedOnDiskIsOverwrittenOnlyByASecondThree) {
     struct Case {

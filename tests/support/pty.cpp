@@ -1,15 +1,19 @@
 #include "support/pty.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <stdexcept>
 #include <string>
+
+#include "terminal/write_all.h"
 
 namespace zukcfg::testing {
 namespace {
@@ -18,16 +22,14 @@ namespace {
 constexpr std::string_view marker = "\x1b]zukcfg-test-marker\x07";
 
 void write_all(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t put = ::write(fd, bytes.data(), bytes.size());
-        if (put <= 0) throw std::runtime_error("write to the pty failed");
-        bytes.remove_prefix(static_cast<std::size_t>(put));
+    if (!terminal::write_all(fd, bytes.data(), bytes.size())) {
+        throw std::runtime_error("write to the pty failed");
     }
 }
 
 }  // namespace
 
-Pty::Pty(int rows, int columns) {
+Pty::Pty(int rows, int columns, PtyOutput output) : kept_(output) {
     winsize size{};
     size.ws_row = static_cast<unsigned short>(rows);
     size.ws_col = static_cast<unsigned short>(columns);
@@ -57,6 +59,32 @@ void Pty::hang_up() {
     master_ = -1;
 }
 
+void Pty::stall() {
+    stop_reading();
+    // A description of its own, so that the front end's stays blocking.
+    const int writer = ::open(::ptsname(master_), O_WRONLY | O_NOCTTY | O_NONBLOCK);
+    if (writer < 0) throw std::runtime_error("cannot open the pty's slave side again");
+    // The kernel moves what the pty holds on to the master's line
+    // discipline a moment later, which makes room again: full is when a
+    // while later not one byte more goes in.
+    const std::string chunk(4096, 'x');
+    for (int round = 0; round < 100; ++round) {
+        std::size_t put = 0;
+        ssize_t n = 0;
+        while ((n = ::write(writer, chunk.data(), chunk.size())) > 0) {
+            put += static_cast<std::size_t>(n);
+        }
+        if (errno != EAGAIN) break;
+        if (put == 0 && round > 0) {
+            ::close(writer);
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ::close(writer);
+    throw std::runtime_error("the pty could not be filled");
+}
+
 void Pty::drain() {
     pollfd watched[2] = {{master_, POLLIN, 0}, {stop_pipe_[0], POLLIN, 0}};
     char buffer[4096];
@@ -67,7 +95,23 @@ void Pty::drain() {
         const ssize_t got = ::read(master_, buffer, sizeof buffer);
         if (got <= 0) return;
         const std::lock_guard lock(mutex_);
-        received_.append(buffer, static_cast<std::size_t>(got));
+        const std::string_view bytes(buffer, static_cast<std::size_t>(got));
+        if (kept_ == PtyOutput::kept) received_.append(bytes);
+        counted_ += bytes.size();
+        // The marker may come split over reads. Its first byte, Esc, stands
+        // nowhere else in it.
+        for (const char byte : bytes) {
+            if (byte == marker[marker_matched_]) {
+                ++marker_matched_;
+            } else {
+                marker_matched_ = byte == marker[0] ? 1 : 0;
+            }
+            if (marker_matched_ == marker.size()) {
+                marker_matched_ = 0;
+                counted_ -= marker.size();
+                ++markers_seen_;
+            }
+        }
         arrived_.notify_all();
     }
 }
@@ -108,13 +152,25 @@ void Pty::resize(int rows, int columns) const {
     ::ioctl(master_, TIOCSWINSZ, &size);
 }
 
-std::string Pty::output() {
-    write_all(slave_, marker);
+std::unique_lock<std::mutex> Pty::settle() {
     std::unique_lock lock(mutex_);
-    const bool seen = arrived_.wait_for(lock, std::chrono::seconds(10), [this] {
-        return received_.find(marker) != std::string::npos;
-    });
+    ++markers_sent_;
+    lock.unlock();
+    write_all(slave_, marker);
+    lock.lock();
+    const bool seen = arrived_.wait_for(lock, std::chrono::seconds(10),
+                                        [this] { return markers_seen_ >= markers_sent_; });
     if (!seen) throw std::runtime_error("the pty output never reached the marker");
+    return lock;
+}
+
+std::uint64_t Pty::settled_count() {
+    const auto lock = settle();
+    return counted_;
+}
+
+std::string Pty::output() {
+    const auto lock = settle();
     const std::size_t at = received_.find(marker);
     std::string before = received_.substr(0, at);
     received_.erase(0, at + marker.size());

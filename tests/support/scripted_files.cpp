@@ -80,11 +80,22 @@ int ScriptedFiles::fsetxattr(int fd, const char* name, const void* value, std::s
 int ScriptedFiles::renameat(int from_dir, const char* from, int to_dir, const char* to) {
     return refuse("renameat") ? -1 : FileOps::renameat(from_dir, from, to_dir, to);
 }
+int ScriptedFiles::renameat_noreplace(int from_dir, const char* from, int to_dir, const char* to) {
+    return refuse("renameat_noreplace") ? -1
+                                        : FileOps::renameat_noreplace(from_dir, from, to_dir, to);
+}
+int ScriptedFiles::linkat(int from_dir, const char* from, int to_dir, const char* to, int flags) {
+    return refuse("linkat") ? -1 : FileOps::linkat(from_dir, from, to_dir, to, flags);
+}
+int ScriptedFiles::try_lock(int fd) { return refuse("try_lock") ? -1 : FileOps::try_lock(fd); }
 int ScriptedFiles::unlinkat(int dir_fd, const char* path, int flags) {
     return refuse("unlinkat") ? -1 : FileOps::unlinkat(dir_fd, path, flags);
 }
 DIR* ScriptedFiles::opendir(const char* path) {
     return refuse("opendir") ? nullptr : FileOps::opendir(path);
+}
+DIR* ScriptedFiles::fdopendir(int fd) {
+    return refuse("fdopendir") ? nullptr : FileOps::fdopendir(fd);
 }
 dirent* ScriptedFiles::readdir(DIR* directory) {
     return refuse("readdir") ? nullptr : FileOps::readdir(directory);

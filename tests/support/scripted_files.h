@@ -47,8 +47,12 @@ public:
     int fsetxattr(int fd, const char* name, const void* value, std::size_t size,
                   int flags) override;
     int renameat(int from_dir, const char* from, int to_dir, const char* to) override;
+    int renameat_noreplace(int from_dir, const char* from, int to_dir, const char* to) override;
+    int linkat(int from_dir, const char* from, int to_dir, const char* to, int flags) override;
+    int try_lock(int fd) override;
     int unlinkat(int dir_fd, const char* path, int flags) override;
     DIR* opendir(const char* path) override;
+    DIR* fdopendir(int fd) override;
     dirent* readdir(DIR* directory) override;
     int closedir(DIR* directory) override;
 

@@ -47,7 +47,7 @@ std::unique_ptr<terminal::Terminal> TerminalOnPty::open_terminal(const TerminalS
     options.input_fd = pty->slave();
     options.output_fd = pty->slave();
     options.term = setup.term;
-    options.colours_wanted = setup.colours;
+    options.colors_wanted = setup.colors;
     options.utf8 = setup.utf8;
     options.esc_delay = std::chrono::milliseconds(5);
     std::string why;

@@ -17,7 +17,7 @@ namespace zukcfg::testing {
 struct TerminalSetup {
     std::string term = "xterm-256color";
     bool utf8 = true;
-    bool colours = true;
+    bool colors = true;
     int rows = 25;
     int columns = 80;
 };

@@ -9,12 +9,12 @@
 namespace zukcfg::testing {
 namespace {
 
-int colour_number(const VTermColor& colour, bool foreground) {
-    if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&colour) : VTERM_COLOR_IS_DEFAULT_BG(&colour)) {
+int color_number(const VTermColor& color, bool foreground) {
+    if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&color) : VTERM_COLOR_IS_DEFAULT_BG(&color)) {
         return -1;
     }
     // zukcfg sends colour numbers only; an RGB colour shows as none of them.
-    return VTERM_COLOR_IS_INDEXED(&colour) ? colour.indexed.idx : -2;
+    return VTERM_COLOR_IS_INDEXED(&color) ? color.indexed.idx : -2;
 }
 
 // Sent by the terminal types' own entries and acted on by their terminals,
@@ -124,8 +124,8 @@ VtermCell VtermScreen::cell(int column, int row) const {
     VtermCell shown;
     // An erased cell holds no character.
     if (cell.chars[0] != 0) shown.ch = cell.chars[0];
-    shown.foreground = colour_number(cell.fg, true);
-    shown.background = colour_number(cell.bg, false);
+    shown.foreground = color_number(cell.fg, true);
+    shown.background = color_number(cell.bg, false);
     shown.bold = cell.attrs.bold != 0;
     shown.reverse = cell.attrs.reverse != 0;
     return shown;

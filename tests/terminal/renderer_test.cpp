@@ -26,17 +26,17 @@ TerminalCapabilities entry_of(const std::string& term) {
 struct Type {
     const char* term;
     bool utf8 = true;
-    bool colours = true;
+    bool colors = true;
 };
 
 // A renderer on an 80x25 terminal, and the bytes of each step.
 class Drawn {
 public:
-    explicit Drawn(const TerminalCapabilities& terminal, bool utf8 = true, bool colours = true)
-        : renderer(terminal, colour_depth(terminal, colours), utf8) {
+    explicit Drawn(const TerminalCapabilities& terminal, bool utf8 = true, bool colors = true)
+        : renderer(terminal, color_depth(terminal, colors), utf8) {
         renderer.set_terminal_size(console::screen_columns, console::screen_rows);
     }
-    explicit Drawn(const Type& setup) : Drawn(entry_of(setup.term), setup.utf8, setup.colours) {}
+    explicit Drawn(const Type& setup) : Drawn(entry_of(setup.term), setup.utf8, setup.colors) {}
 
     std::string render(const console::TextMode& video) {
         renderer.render(video);
@@ -105,9 +105,9 @@ TEST(Renderer, TheFirstScreenOnEachTerminalType) {
 
 // Without bce an erase leaves the default background, not the PC's black:
 // every blank in colour is written, none erased.
-TEST(Renderer, WithoutBceBlanksInColourAreWrittenNeverErased) {
+TEST(Renderer, WithoutBceBlanksInColorAreWrittenNeverErased) {
     TerminalCapabilities xterm_without_bce = entry_of("xterm-256color");
-    xterm_without_bce.back_colour_erase = false;
+    xterm_without_bce.back_color_erase = false;
     const std::pair<const char*, TerminalCapabilities> cases[] = {
         {"tmux-256color", entry_of("tmux-256color")},
         {"screen", entry_of("screen")},
@@ -132,10 +132,10 @@ TEST(Renderer, WithoutBceBlanksInColourAreWrittenNeverErased) {
 // Colours in one SGR sequence with the attributes only where each colour's
 // sequence is an SGR one: the colon form of the extended colours is not, so
 // its sequences go out whole, after sgr0.
-TEST(Renderer, ColoursAreCombinedOnlyWhereTheirSequencesAreSgr) {
+TEST(Renderer, ColorsAreCombinedOnlyWhereTheirSequencesAreSgr) {
     TerminalCapabilities colons = entry_of("xterm-256color");
-    colons.foreground_colour = "\x1b[38:5:%p1%dm";
-    colons.background_colour = "\x1b[48:5:%p1%dm";
+    colons.foreground_color = "\x1b[38:5:%p1%dm";
+    colons.background_color = "\x1b[48:5:%p1%dm";
     Drawn combined(entry_of("xterm-256color"));
     Drawn apart(colons);
     const std::string together = combined.render(sample_screen());
@@ -174,7 +174,7 @@ TEST(Renderer, OnlyTheChangedCellsAreSent) {
 // A register recolours every cell of its colour, and only those: yellow
 // (14) turned red redraws the title; black (0) turned blue is every
 // background, cleared anew where erasing takes the colour.
-TEST(Renderer, APaletteChangeRedrawsTheCellsOfThatColour) {
+TEST(Renderer, APaletteChangeRedrawsTheCellsOfThatColor) {
     Drawn drawn(entry_of("xterm-256color"));
     console::TextMode video = sample_screen();
     drawn.render(video);
@@ -349,6 +349,129 @@ TEST(Renderer, TheNoticeOnEachTerminalType) {
         const std::string screen = drawn.render(sample_screen());
         EXPECT_NE(screen.find(entry_of(c.setup.term).clear_all), std::string::npos);
         EXPECT_NE(screen.find("File: A.CNF"), std::string::npos);
+    }
+}
+
+// A notice's lines each from the left margin, its words wrapped one column
+// short of the terminal's width.
+TEST(Renderer, TheNoticeWrapsItsWordsToTheTerminal) {
+    Drawn drawn(entry_of("xterm-256color"));
+    drawn.renderer.set_terminal_size(20, 10);
+    drawn.renderer.show_notice("needs a terminal of at least 80x24.\nCtrl-C leaves.");
+    EXPECT_EQ(drawn.renderer.take_output(),
+              "\x1b[m\x1b[H\x1b[2Jneeds a terminal of\x1b[2d\rat least 80x24.\x1b[3d\rCtrl-C "
+              "leaves."
+              "\x1b[?25l");
+}
+
+// The page without row `cut`, and a blank row at the bottom.
+console::TextMode without_row(const console::TextMode& page, int cut) {
+    console::TextMode shifted = page;
+    for (int row = cut; row < console::screen_rows; ++row) {
+        for (int column = 0; column < console::screen_columns; ++column) {
+            shifted.set_cursor_position(static_cast<std::uint8_t>(column),
+                                        static_cast<std::uint8_t>(row));
+            const console::Cell below =
+                row + 1 < console::screen_rows ? page.cell(column, row + 1) : console::Cell{};
+            shifted.write_cell(below.ch, below.attr);
+        }
+    }
+    const int cursor_row = page.cursor_row() > cut ? page.cursor_row() - 1 : page.cursor_row();
+    shifted.set_cursor_position(static_cast<std::uint8_t>(page.cursor_column()),
+                                static_cast<std::uint8_t>(cursor_row));
+    shifted.set_spare_row(std::nullopt);
+    return shifted;
+}
+
+// Every row written but the spare one, in colours, the cursor below it.
+console::TextMode full_page(int spare) {
+    console::TextMode page;
+    for (int row = 0; row < console::screen_rows; ++row) {
+        if (row == spare) continue;
+        put_text(page, row, row, "row " + std::to_string(row),
+                 static_cast<std::uint8_t>(0x10 * (row % 8) + 0x0F));
+    }
+    page.set_spare_row(spare);
+    page.set_cursor_position(12, 20);
+    return page;
+}
+
+// On a terminal of 24 rows, a page with a spare row is sent as the page
+// with that row cut out would be: the same bytes, first and after a change
+// below the row, for each terminal type; the cursor one row up.
+TEST(Renderer, OneRowShortThePageIsShownWithoutItsSpareRow) {
+    for (const Type& setup : {Type{"xterm-256color"}, Type{"screen", false, false},
+                              Type{"linux", false}, Type{"vt220", false}}) {
+        for (const int spare : {0, 1, 12, 24}) {
+            SCOPED_TRACE(std::string(setup.term) + ", spare row " + std::to_string(spare));
+            Drawn one_short(setup);
+            Drawn cut_out(setup);
+            one_short.renderer.set_terminal_size(console::screen_columns, 24);
+            cut_out.renderer.set_terminal_size(console::screen_columns, 24);
+            console::TextMode page = full_page(spare);
+            const std::string first = one_short.render(page);
+            EXPECT_EQ(first, cut_out.render(without_row(page, spare)));
+            put_text(page, 70, 23, "edit", 0x4E);
+            page.set_cursor_position(74, 23);
+            EXPECT_EQ(one_short.render(page), cut_out.render(without_row(page, spare)));
+            // The spare row itself is never sent.
+            put_text(page, 0, spare, "unseen");
+            page.set_cursor_position(74, 23);
+            EXPECT_EQ(one_short.render(page), "");
+        }
+    }
+}
+
+// The exact bytes of the sample screen one row short: its rows 2 and 3 on
+// the terminal's rows 2 and 3 (1-based), the cursor with them.
+TEST(Renderer, TheSampleScreenOneRowShort) {
+    console::TextMode video = sample_screen();
+    video.set_spare_row(1);
+    Drawn drawn(entry_of("xterm-256color"));
+    drawn.renderer.set_terminal_size(console::screen_columns, 24);
+    EXPECT_EQ(drawn.render(video),
+              "\x1b[;37;40m\x1b[H\x1b[2JFile: A.CNF\x1b[2;21H\x1b[93;44mMenu"
+              "\x1b[3;21H\x1b[37;40m──\x1b[6G\x1b[?12l\x1b[?25h\x1b[4 q");
+    // A cursor on the row left out is not shown.
+    video.set_cursor_position(5, 1);
+    EXPECT_EQ(drawn.render(video), "\x1b[?25l");
+}
+
+// A spare row changes nothing where the terminal has the rows: 25 rows,
+// and 26 with the key bar on its last.
+TEST(Renderer, WithRowsEnoughTheSpareRowChangesNothing) {
+    for (const int rows : {25, 26}) {
+        SCOPED_TRACE(rows);
+        console::TextMode plain = full_page(1);
+        plain.set_spare_row(std::nullopt);
+        plain.set_key_bar("Esc menu");
+        console::TextMode spare = plain;
+        spare.set_spare_row(1);
+        Drawn with(entry_of("xterm-256color"));
+        Drawn without(entry_of("xterm-256color"));
+        with.renderer.set_terminal_size(console::screen_columns, rows);
+        without.renderer.set_terminal_size(console::screen_columns, rows);
+        EXPECT_EQ(with.render(spare), without.render(plain));
+    }
+}
+
+// From 25 rows to 24 and back, each size drawn anew as it is from the
+// start (from the clear on: the pen and the cursor style are set already).
+TEST(Renderer, AResizeBetween24And25RowsDrawsThePageAnew) {
+    const console::TextMode page = full_page(1);
+    Drawn drawn(entry_of("xterm-256color"));
+    drawn.render(page);
+    const auto from_the_clear = [](const std::string& bytes) {
+        const std::size_t clear = bytes.find("\x1b[H");
+        return bytes.substr(clear, bytes.find("\x1b[?12l") - clear);
+    };
+    for (const int rows : {24, 25, 24}) {
+        SCOPED_TRACE(rows);
+        drawn.renderer.set_terminal_size(console::screen_columns, rows);
+        drawn.renderer.invalidate();
+        Drawn fresh(entry_of("xterm-256color"));
+        fresh.renderer.set_terminal_size(console::screen_columns, rows);
+        EXPECT_EQ(drawn.render(page), from_the_clear(fresh.render(page)));
     }
 }
 

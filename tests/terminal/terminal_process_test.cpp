@@ -120,6 +120,76 @@ TEST(TerminalProcess, EndingSignalsGiveTheTerminalBackThenEndByTheSignal) {
     }
 }
 
+// At the size notice every key is dropped but Ctrl-C, which the notice
+// names: it leaves as an interrupt does, the terminal given back.
+TEST(TerminalProcess, CtrlCAtTheSizeNoticeLeaves) {
+    Pty pty;
+    pty.resize(20, 80);
+    VtermScreen vt(20, 80);
+    const termios before = modes_of(pty.slave());
+    const pid_t child = start_child(pty);
+    bool shown = false;
+    for (int tries = 0; tries < 500 && !shown; ++tries) {
+        vt.feed(pty.output());
+        shown = vt.row_text(1).starts_with("Ctrl-C leaves without saving.");
+        if (!shown) std::this_thread::sleep_for(10ms);
+    }
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(vt.row_text(0).starts_with(
+        "zukcfg needs a terminal of at least 80x25; this one is 80x20."));
+    pty.type("q\x1b");
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(::waitpid(child, nullptr, WNOHANG), 0) << "a key at the notice acted";
+    pty.type("\x03");
+    const int status = status_of(child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGINT);
+    vt.feed(pty.output());
+    EXPECT_FALSE(vt.alternate_screen());
+    expect_same_modes(modes_of(pty.slave()), before);
+}
+
+// A terminal that stopped reading (a frozen ssh session) holds every write
+// to it. The ways out give back what it still takes, and end as they
+// should, a short while later: SIGTERM while the front end waits in a
+// write (a redraw after a resize), and 'q' typed, which is read as keys
+// still are.
+TEST(TerminalProcess, AStalledTerminalDoesNotHoldTheWayOut) {
+    struct Case {
+        const char* name;
+        int signal_number;  // sent, or 0: 'q' is typed
+    };
+    for (const Case c :
+         {Case{"SIGTERM in a redraw", SIGTERM}, Case{"SIGHUP in a redraw", SIGHUP}, Case{"q", 0}}) {
+        SCOPED_TRACE(c.name);
+        Pty pty;
+        VtermScreen vt(25, 80);
+        const termios before = modes_of(pty.slave());
+        const pid_t child = start_child(pty);
+        ASSERT_TRUE(screen_shown(pty, vt));
+        pty.stall();
+        if (c.signal_number != 0) {
+            pty.resize(30, 100);
+            // Until the redraw waits in its write (the test cannot know
+            // it does, but a signal sent at any point must end it).
+            std::this_thread::sleep_for(100ms);
+            ::kill(child, c.signal_number);
+        } else {
+            pty.type("q");
+        }
+        const int status = status_of(child);
+        ASSERT_NE(status, -1) << "the front end did not end";
+        if (c.signal_number != 0) {
+            ASSERT_TRUE(WIFSIGNALED(status)) << status;
+            EXPECT_EQ(WTERMSIG(status), c.signal_number);
+        } else {
+            ASSERT_TRUE(WIFEXITED(status)) << status;
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+        }
+        expect_same_modes(modes_of(pty.slave()), before);
+    }
+}
+
 TEST(TerminalProcess, ASignalIgnoredFromTheStartStaysIgnored) {
     Pty pty;
     VtermScreen vt(25, 80);

@@ -162,7 +162,7 @@ TEST_F(TerminalRendering, OutsideUtf8TheFrameIsLineDrawingOnEveryTerminalType) {
     }
 }
 
-TEST_F(TerminalRendering, PaletteRegisterZeroRecoloursEveryColourZeroBackground) {
+TEST_F(TerminalRendering, PaletteRegisterZeroRecolorsEveryColorZeroBackground) {
     auto terminal = open_terminal();
     console::TextMode& video = terminal->text_mode();
     put_text(video, 0, 0, "File: A.CNF");
@@ -181,7 +181,7 @@ TEST_F(TerminalRendering, PaletteRegisterZeroRecoloursEveryColourZeroBackground)
     EXPECT_EQ(vt->cell(40, 12).background, 0);
 }
 
-TEST_F(TerminalRendering, EightColourTerminalsShowBrightForegroundsInBold) {
+TEST_F(TerminalRendering, EightColorTerminalsShowBrightForegroundsInBold) {
     auto terminal = open_terminal({.term = "xterm"});
     put_text(terminal->text_mode(), 0, 0, "x", 0x1E);
     put_text(terminal->text_mode(), 1, 0, "y", 0x9C);
@@ -201,7 +201,7 @@ TEST_F(TerminalRendering, EightColourTerminalsShowBrightForegroundsInBold) {
 // contrasting colour; a bright text shows apart by its bold, colours that
 // are the same on the PC stay the same, and sixteen colours show every PC
 // colour apart.
-TEST_F(TerminalRendering, EightColourTerminalsKeepTextsApartFromBackgroundsTheyCannotShowApart) {
+TEST_F(TerminalRendering, EightColorTerminalsKeepTextsApartFromBackgroundsTheyCannotShowApart) {
     struct Look {
         int foreground, background;
         bool bold;
@@ -244,9 +244,9 @@ struct MonochromeCase {
     TerminalSetup setup;
 };
 
-TEST_F(TerminalRendering, WithoutColoursTheAdapterIsMonochrome) {
+TEST_F(TerminalRendering, WithoutColorsTheAdapterIsMonochrome) {
     const MonochromeCase cases[] = {
-        {"NO_COLOR", {.colours = false}},
+        {"NO_COLOR", {.colors = false}},
         {"a terminal without colours", {.term = "vt220"}},
     };
     for (const MonochromeCase& c : cases) {
@@ -269,7 +269,7 @@ TEST_F(TerminalRendering, WithoutColoursTheAdapterIsMonochrome) {
     }
 }
 
-TEST_F(TerminalRendering, WithColoursTheAdapterIsAVgaColourDisplay) {
+TEST_F(TerminalRendering, WithColorsTheAdapterIsAVgaColorDisplay) {
     auto terminal = open_terminal();
     EXPECT_EQ(terminal->text_mode().answers().combination_bl,
               console::AdapterAnswers{}.combination_bl);
@@ -360,7 +360,7 @@ void expect_shown_exactly(const VtermScreen& vt, const console::TextMode& video)
         for (int column = 0; column < console::screen_columns; ++column) {
             const console::Cell cell = video.cell(column, row);
             const console::CellLook look =
-                console::look_of(cell.attr, video.palette(), console::ColourDepth::sixteen);
+                console::look_of(cell.attr, video.palette(), console::ColorDepth::sixteen);
             const auto& shown = vt.cell(column, row);
             ASSERT_EQ(shown.ch, console::cp437_glyph(cell.ch).unicode) << column << "," << row;
             ASSERT_EQ(shown.background, look.background) << column << "," << row;
@@ -442,6 +442,39 @@ TEST_F(TerminalRendering, ASmallTerminalShowsANoticeAndDropsKeysUntilItGrows) {
     VtermScreen grown(25, 80);
     grown.feed(render(*terminal));
     EXPECT_EQ(grown.row_text(0).substr(0, 11), "File: A.CNF");
+}
+
+// A screen that names a spare row needs one row less: keys reach it on 24
+// rows, where it is drawn without that row, and the notice asks for 24.
+TEST_F(TerminalRendering, AScreenWithASpareRowFitsATerminalOfTwentyFourRows) {
+    auto terminal = open_terminal({.rows = 24, .columns = 80});
+    put_text(terminal->text_mode(), 0, 0, "File: A.CNF");
+    put_text(terminal->text_mode(), 0, 2, "Title");
+    terminal->text_mode().set_spare_row(1);
+    pty->type("a");
+    ASSERT_TRUE(pty->typed_bytes_arrived());
+    EXPECT_EQ(terminal->poll()->ascii, 'a');
+    VtermScreen shown(24, 80);
+    shown.feed(render(*terminal));
+    EXPECT_EQ(shown.row_text(0).substr(0, 11), "File: A.CNF");
+    EXPECT_EQ(shown.row_text(1).substr(0, 5), "Title");
+
+    pty->resize(23, 80);
+    std::raise(SIGWINCH);
+    console::Keystroke received{};
+    std::thread waiting([&] { received = terminal->wait(); });
+    VtermScreen small(23, 80);
+    const std::string notice = "zukcfg needs a terminal of at least 80x24; this one is 80x23.";
+    for (int tries = 0; tries < 500 && small.row_text(0).find(notice) == std::string::npos;
+         ++tries) {
+        small.feed(pty->output());
+    }
+    EXPECT_EQ(small.row_text(0).substr(0, notice.size()), notice);
+    pty->resize(24, 80);
+    std::raise(SIGWINCH);
+    pty->type("b");
+    waiting.join();
+    EXPECT_EQ(received.ascii, 'b');
 }
 
 TEST_F(TerminalRendering, GivesTheTerminalBackAtTheEnd) {

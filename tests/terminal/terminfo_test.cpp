@@ -31,16 +31,16 @@ TEST(Terminfo, CapabilitiesOfRealEntries) {
     EXPECT_EQ(xterm.alternate_screen_off, "\x1b[?1049l\x1b[23;0;0t");
     EXPECT_EQ(xterm.cursor_style, "\x1b[%p1%d q");
     EXPECT_EQ(xterm.cursor_style_reset, "\x1b[2 q");
-    EXPECT_EQ(xterm.colour_count, 256);
-    EXPECT_TRUE(xterm.back_colour_erase && xterm.automatic_margins && xterm.delayed_wrap);
+    EXPECT_EQ(xterm.color_count, 256);
+    EXPECT_TRUE(xterm.back_color_erase && xterm.automatic_margins && xterm.delayed_wrap);
 
     // Padding out, missing strings empty.
     const TerminalCapabilities vt100 = capabilities_of("vt100");
     EXPECT_EQ(vt100.clear_all, "\x1b[H\x1b[J");
     EXPECT_EQ(vt100.alternate_screen_on, "");
     EXPECT_EQ(vt100.move_to_column, "");
-    EXPECT_EQ(vt100.colour_count, 0);
-    EXPECT_FALSE(vt100.back_colour_erase);
+    EXPECT_EQ(vt100.color_count, 0);
+    EXPECT_FALSE(vt100.back_color_erase);
 
     const TerminalCapabilities dumb = capabilities_of("dumb");
     EXPECT_FALSE(can_draw_a_screen(dumb));

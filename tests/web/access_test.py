@@ -17,8 +17,11 @@ from walk import demo_record
 
 AXE = os.path.join(NODE_PROJECT, "node_modules", "axe-core", "axe.min.js")
 
-MIRROR = """return Array.from(document.getElementById('screen-text').children,
-                  (row) => row.textContent.trimEnd());"""
+# The rows as text beside the screen's, read at one moment (the notice may
+# be drawn again between two reads).
+MIRROR = """return [Array.from(document.getElementById('screen-text').children,
+                   (row) => row.textContent.trimEnd()),
+                   zukcfg.screenText().split("\\n").map((row) => row.trimEnd())];"""
 SPOKEN = "return document.getElementById('spoken').textContent"
 
 FINDINGS = """
@@ -32,7 +35,8 @@ FINDINGS = """
 def the_screens_text_is_in_the_page_and_its_changes_are_said(site, zukcfg, zukcnf):
     del zukcfg
     with Page(site) as page:
-        assert page.js(MIRROR) == page.rows(), "the notice's text"
+        mirrored, shown = page.js(MIRROR)
+        assert mirrored == shown, f"the notice's text: {mirrored} for {shown}"
         page.open("demo.cnf", demo_record(zukcnf))
         # (keys, what the live region then says, in part)
         steps = [
@@ -44,7 +48,8 @@ def the_screens_text_is_in_the_page_and_its_changes_are_said(site, zukcfg, zukcn
         ]
         for keys, said in steps:
             page.press(*keys)
-            assert page.js(MIRROR) == page.rows(), f"after {keys}: the rows as text differ"
+            mirrored, shown = page.js(MIRROR)
+            assert mirrored == shown, f"after {keys}: the rows as text differ"
             spoken = page.js(SPOKEN)
             for words in said:
                 assert words in spoken, f"after {keys}: {words!r} not said, but {spoken!r}"

@@ -140,7 +140,7 @@ def check(site, zukcnf):
     if failed:
         print("The pictures are out of date: draw them anew with\n"
               "    tests/web/pictures.py --update docs/browser build-web/site "
-              "build/zukcnf/zukcnf")
+              "build/bin/zukcnf")
     return 1 if failed else 0
 
 

@@ -2,8 +2,10 @@
 // could not take as it is.
 #include <algorithm>
 
+#include <sstream>
+
 #include "command_fixture.h"
-#include "damaged_records.h"
+#include "support/damaged_records.h"
 #include "support/records.h"
 #include "zukcnf/findings.h"
 
@@ -13,14 +15,28 @@ namespace {
 using testing::CommandTest;
 using zukcfg::testing::write_file;
 
+// The findings as the damaged records' table writes them.
+std::string listed(const std::vector<Finding>& found) {
+    std::ostringstream out;
+    for (const Finding& finding : found) {
+        out << "{\"" << finding.setting->name << "\", " << finding.setting->offset
+            << (finding.severity == Severity::warning ? ", true" : "") << "} ";
+    }
+    return out.str();
+}
+
 TEST(Findings, EachDamagedValueByNameAndOffset) {
-    for (const auto& damaged : testing::damaged_records()) {
-        SCOPED_TRACE(damaged.what);
-        const std::vector<Finding> found = findings(damaged.image);
-        ASSERT_EQ(found.size(), 1u);
-        EXPECT_EQ(found[0].setting->name, damaged.setting);
-        EXPECT_EQ(found[0].setting->offset, damaged.offset);
-        EXPECT_EQ(found[0].severity, damaged.warning ? Severity::warning : Severity::damage);
+    for (const auto& damaged : zukcfg::testing::damaged_records()) {
+        SCOPED_TRACE(damaged.name);
+        const std::vector<Finding> found = findings(zukcfg::testing::image_of(damaged.file));
+        ASSERT_EQ(found.size(), damaged.found.size()) << listed(found);
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            EXPECT_EQ(found[i].setting->name, damaged.found[i].setting) << listed(found);
+            EXPECT_EQ(found[i].setting->offset, damaged.found[i].offset) << listed(found);
+            EXPECT_EQ(found[i].severity,
+                      damaged.found[i].warning ? Severity::warning : Severity::damage)
+                << listed(found);
+        }
     }
 }
 

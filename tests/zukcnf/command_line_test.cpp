@@ -48,13 +48,45 @@ TEST_F(CommandLine, HelpAndVersion) {
     EXPECT_EQ(err.str(), "");
 }
 
+// "help" as git's: alone the program's help, with a command that command's.
+TEST_F(CommandLine, HelpNamesTheProgramsHelpOrACommands) {
+    ASSERT_EQ(run({"--help"}), exit_ok);
+    const std::string program_help = out.str();
+    EXPECT_NE(program_help.find("\n  help        "), std::string::npos) << program_help;
+    ASSERT_EQ(run({"diff", "--help"}), exit_ok);
+    const std::string diff_help = out.str();
+    const std::pair<std::vector<const char*>, std::string> cases[] = {
+        {{"help"}, program_help},
+        {{"help", "--help"}, program_help},
+        {{"help", "diff"}, diff_help},
+    };
+    for (const auto& [words, text] : cases) {
+        SCOPED_TRACE(words.size());
+        EXPECT_EQ(run(words), exit_ok);
+        EXPECT_EQ(out.str(), text);
+        EXPECT_EQ(err.str(), "");
+    }
+}
+
+// Without a command nothing runs: the help, as a usage error.
+TEST_F(CommandLine, NoCommandPrintsTheHelpAsAUsageError) {
+    ASSERT_EQ(run({"--help"}), exit_ok);
+    const std::string program_help = out.str();
+    EXPECT_EQ(run({}), exit_usage);
+    EXPECT_EQ(err.str(), program_help);
+    EXPECT_EQ(out.str(), "");
+}
+
 TEST_F(CommandLine, UsageErrorsAreOneLineEachThatBeginsWithTheProgramsName) {
     struct Case {
         std::vector<const char*> words;
         std::string message;
     };
     const Case cases[] = {
-        {{}, "a command is needed (zukcnf --help lists them)"},
+        {{"help", "shwo"}, "there is no command \"shwo\"; did you mean \"show\"?"},
+        {{"help", "show", "get"},
+         "help: one operand too many: \"get\" (usage: zukcnf help [COMMAND])"},
+        {{"hlep"}, "there is no command \"hlep\"; did you mean \"help\"?"},
         {{"shwo", "a.cnf"}, "there is no command \"shwo\"; did you mean \"show\"?"},
         {{"exprot"}, "there is no command \"exprot\"; did you mean \"export\"?"},
         {{"frobnicate"}, "there is no command \"frobnicate\" (zukcnf --help lists them)"},
@@ -169,6 +201,71 @@ TEST_F(Program, DashIsStandardInputOrOutputAndDotSlashDashAFile) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(read_file("-"), default_record());
     EXPECT_EQ(run_zukcnf({"check", "./-"}).out, "./-: ok\n");
+}
+
+// What a shell's <(...) names (/dev/fd/63, a link to a pipe), a FIFO and a
+// device open as they are given and are read once, as "-" is; the name as
+// given is the one shown.
+TEST_F(Program, ANameThatOpensAsAPipeIsReadAsStandardInputIs) {
+    write_file("busy.cnf", busy_record());
+    write_file("new.cnf", default_record());
+    const std::string shown = run_zukcnf({"show", "busy.cnf"}).out;
+    const std::string diffed = run_zukcnf({"diff", "new.cnf", "busy.cnf"}).out;
+    struct Case {
+        const char* script;  // run by bash with zukcnf as $1
+        int status;
+        std::string out;
+        std::string err;
+    };
+    const Case cases[] = {
+        {R"("$1" show <(cat busy.cnf))", 0, "File: /dev/fd/63" + shown.substr(shown.find('\n')),
+         ""},
+        {R"("$1" diff new.cnf <(cat busy.cnf))", 1, diffed, ""},
+        {R"("$1" diff <(cat new.cnf) <(cat busy.cnf))", 1, diffed, ""},
+        {R"("$1" check <(cat new.cnf) <(head -c 100 busy.cnf))", 1,
+         "/dev/fd/63: ok\n/dev/fd/62: is not a settings file: it has 100 bytes, fewer than 4364\n",
+         ""},
+        // The shell holds the FIFO open for writing: the bytes wait in it.
+        {R"(mkfifo f && exec 3<>f && cat busy.cnf >&3 && "$1" get f printer_port)", 0,
+         run_zukcnf({"get", "busy.cnf", "printer_port"}).out, ""},
+        {R"("$1" show /dev/null)", 1, "",
+         "zukcnf: /dev/null: is not a settings file: it has 0 bytes, fewer than 4364\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const ProgramRun run = testing::run_program(
+            "/bin/bash", {"-c", std::string("cd \"$2\" && ") + c.script, "bash", ZUKCNF_BINARY,
+                          std::filesystem::current_path().string()});
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, c.err);
+        std::filesystem::remove("f");
+    }
+}
+
+// "" would reach the system as the working directory ("Is a directory").
+TEST_F(Program, AnEmptyFileNameIsSaidToBeEmpty) {
+    struct Case {
+        std::vector<std::string> words;
+        int status;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"show", ""}, 1, "zukcnf: : the file name is empty\n"},
+        {{"get", "", "printer_port"}, 1, "zukcnf: : the file name is empty\n"},
+        {{"diff", "", "-"}, 2, "zukcnf: : the file name is empty\n"},
+        {{"import", "", "out.cnf"}, 1, "zukcnf: : the file name is empty\n"},
+        {{"new", ""}, 1, "zukcnf: the file name is empty; nothing is written\n"},
+        {{"set", "", "printer_port=LPT2"}, 1, "zukcnf: : the file name is empty\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words[0]);
+        const ProgramRun run = run_zukcnf(c.words, text_of(default_record()));
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.err, c.err);
+    }
+    EXPECT_EQ(run_zukcnf({"check", ""}).out, ": the file name is empty\n");
+    EXPECT_TRUE(std::filesystem::is_empty(".")) << "a file was written";
 }
 
 TEST_F(Program, AWriteErrorOnStandardOutputIsAFailure) {

@@ -222,6 +222,86 @@ TEST_F(Completion, FishCompletesNamesAndValues) {
         "fish\n\n");
 }
 
+// Names that are patterns, or hold a blank, are each one candidate as they
+// are: nothing splits them or expands them, and a name completed once is
+// completed to itself again.
+class PatternNames : public Completion {
+protected:
+    PatternNames() {
+        for (const char* file : {"[ab].cnf", "*.cnf", "a.cnf", "b.cnf", "x y.cnf"}) {
+            zukcfg::testing::write_file(file, zukcfg::testing::default_record());
+        }
+        std::filesystem::create_directory("sub");
+    }
+};
+
+TEST_F(PatternNames, BashOffersEachFileOnceAsItIsNamed) {
+    struct Case {
+        std::string words;  // as COMP_WORDS holds them, quoted for eval
+        std::string replies;
+    };
+    const Case cases[] = {
+        {"zukcnf show ''", "*.cnf\n[ab].cnf\na.cnf\nb.cnf\nsub\nx y.cnf\n"},
+        {"zukcnf diff a.cnf ''", "*.cnf\n[ab].cnf\na.cnf\nb.cnf\nsub\nx y.cnf\n"},
+        {"zukcnf export ''", "*.cnf\n[ab].cnf\na.cnf\nb.cnf\nsub\nx y.cnf\n"},
+        // What readline inserted for the candidate: it completes to itself.
+        {"zukcnf show \\\\\\[", "[ab].cnf\n"},
+        {"zukcnf show \\\\\\[ab\\\\\\].cnf", "[ab].cnf\n"},
+        {"zukcnf show \\\\\\*", "*.cnf\n"},
+        {"zukcnf show x\\\\\\ ", "x y.cnf\n"},
+        {"zukcnf show \"'[a\"", "[ab].cnf\n"},
+        {"zukcnf show \"'x y\"", "x y.cnf\n"},
+    };
+    std::string input;
+    std::string expected;
+    for (const Case& c : cases) {
+        input += c.words + "\n";
+        expected += c.replies + "\n";
+    }
+    const ProgramRun run = run_program(
+        "/bin/bash", {"--norc", "-c", harness, "harness", completion_script("zukcnf")}, input);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, expected);
+}
+
+TEST_F(PatternNames, ZshOffersEachFileOnceAsItIsNamed) {
+    if (!have("zsh")) GTEST_SKIP() << "zsh is not installed";
+    struct Case {
+        std::string typed;
+        std::string completed;
+    };
+    const Case cases[] = {
+        {"zukcnf show ", "zukcnf show \\*.cnf \\[ab\\].cnf a.cnf b.cnf sub x\\ y.cnf "},
+        {"zukcnf show \\[", "zukcnf show \\[ab\\].cnf "},
+        {"zukcnf show \\[ab\\].cnf", "zukcnf show \\[ab\\].cnf "},
+        {"zukcnf show \\*", "zukcnf show \\*.cnf "},
+        {"zukcnf show x", "zukcnf show x\\ y.cnf "},
+    };
+    std::vector<std::string> words{
+        "60", "zsh", "-f", "-c", zsh_driver, "driver", ZUKCNF_COMPLETIONS};
+    std::string expected;
+    for (const Case& c : cases) {
+        words.push_back(c.typed);
+        expected += c.completed + "\n";
+    }
+    const ProgramRun run = run_program("/usr/bin/timeout", words);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, expected);
+}
+
+TEST_F(PatternNames, FishOffersEachFileOnceAsItIsNamed) {
+    if (!have("fish")) GTEST_SKIP() << "fish is not installed";
+    const ProgramRun run = run_program(
+        "/usr/bin/env", {"fish", "--no-config", "-c",
+                         "source $argv[1]; for line in $argv[2..-1]; complete -C $line; echo; end",
+                         completion_script("zukcnf.fish"), "zukcnf show ", "zukcnf show \\[",
+                         "zukcnf show \\[ab\\].cnf", "zukcnf show x\\ "});
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+              "*.cnf\na.cnf\nb.cnf\nx y.cnf\n[ab].cnf\nsub/\n\n"
+              "[ab].cnf\n\n[ab].cnf\n\nx y.cnf\n\n");
+}
+
 TEST_F(Completion, EachShellReadsItsScript) {
     struct Case {
         const char* shell;

@@ -111,6 +111,20 @@ TEST(FromJson, AHandEditOfStoredOrShownAloneIsTaken) {
               "give only stored or only shown to change it");
 }
 
+TEST(FromJson, AShownValueLeavesTheWorkingCopiesAsTheFormGivesThem) {
+    // A form describes a file, not edits on the table: the working copies
+    // given stay, though printer 3's set holds other fonts.
+    std::string why;
+    const auto image = from_json(form(R"("printer_index": {"stored": 3},
+        "printer[3].font[0][0]": {"text": "NEW"},
+        "alphabet[0].printer_font[0]": {"text": "OLD"},
+        "alphabet[1].direction": {"shown": "<---"})"),
+                                 why);
+    ASSERT_TRUE(image) << why;
+    EXPECT_EQ(image->text_view(record::alphabet::printer_font(0, 0), 8), "OLD");
+    EXPECT_EQ(image->word(record::alphabet::direction(1)), 0);
+}
+
 class Import : public testing::CommandTest {};
 
 TEST_F(Import, ARefusedFormWritesNothing) {

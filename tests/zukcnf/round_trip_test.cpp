@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "command_fixture.h"
-#include "damaged_records.h"
+#include "support/damaged_records.h"
 #include "support/records.h"
 #include "zukcnf/catalogue.h"
 #include "zukcnf/json_form.h"
@@ -27,13 +27,14 @@ TEST_F(RoundTrip, ThroughTheCommandsABusyRecordComesBackByteForByte) {
 }
 
 TEST_F(RoundTrip, EveryDamagedValueComesBackAsItWas) {
-    for (const auto& damaged : testing::damaged_records()) {
-        SCOPED_TRACE(damaged.what);
+    for (const auto& damaged : zukcfg::testing::damaged_records()) {
+        SCOPED_TRACE(damaged.name);
+        const record::ConfigImage image = zukcfg::testing::image_of(damaged.file);
         std::string why;
-        auto imported = from_json(to_json(damaged.image), why);
+        auto imported = from_json(to_json(image), why);
         ASSERT_TRUE(imported) << why;
         record::write_header(*imported);  // as the save does
-        EXPECT_TRUE(*imported == damaged.image);
+        EXPECT_TRUE(*imported == image);
     }
 }
 

@@ -5,10 +5,12 @@
 #include <algorithm>
 
 #include "command_fixture.h"
+#include "options/option_tables.h"
 #include "program_run.h"
 #include "record/config_image.h"
 #include "screen/keys.h"
 #include "support/keystrokes.h"
+#include "support/page.h"
 #include "support/records.h"
 #include "support/run_to_stream.h"
 #include "support/scripted_host.h"
@@ -36,6 +38,19 @@ std::vector<std::uint8_t> screens_save(const record::ConfigImage& start,
     EXPECT_EQ(shell::run(std::vector<std::string>{"screens.cnf"}, host, ops, message), 0)
         << message.str();
     return read_file("screens.cnf");
+}
+
+// The screen zukcfg shows on the file once the keys have run out.
+console::TextMode screen_after(const record::ConfigImage& start,
+                               const std::vector<key_code>& keys) {
+    write_image("screens.cnf", start);
+    zukcfg::testing::ScriptedHost host;
+    for (const key_code key : keys) host.console.push(zukcfg::testing::keystroke_for(key));
+    record::FileOps ops;
+    std::ostringstream message;
+    EXPECT_THROW(shell::run(std::vector<std::string>{"screens.cnf"}, host, ops, message),
+                 console::ScriptExhausted);
+    return host.console.text_mode();
 }
 
 // The bytes zukcnf saves with the words after the file name.
@@ -170,6 +185,124 @@ TEST_F(ScreensAgree, WhatCheckCallsNotShownNoScreenShows) {
     zukcfg::testing::write_file("opened.cnf", opened);
     EXPECT_EQ(run_zukcnf({"check", "opened.cnf"}).out, "opened.cnf: ok\n");
     EXPECT_EQ(run_zukcnf({"get", "unseen.cnf", "alphabet[2].printer_font[0]"}).out, "P0F\n");
+}
+
+// The keys from the main menu that make the edit, and the same edit for set.
+struct Edit {
+    const char* what;
+    std::vector<std::string> words;
+    std::vector<key_code> keys;
+};
+
+std::vector<key_code> keys_of(std::initializer_list<std::vector<key_code>> runs) {
+    std::vector<key_code> keys;
+    for (const auto& run : runs) keys.insert(keys.end(), run.begin(), run.end());
+    return keys;
+}
+
+std::vector<key_code> times(int count, key_code key) {
+    return std::vector<key_code>(static_cast<std::size_t>(count), key);
+}
+
+TEST_F(ScreensAgree, ATableSettingIsSetAsTheTableOpensTakesTheEditAndIsLeft) {
+    // The working copies still printer 0's, printer 3 selected on the
+    // General Configuration screen; three alphabets shown.
+    record::ConfigImage start = distinct_sets();
+    start.set_word(record::general::printer_index, 3);
+    start.set_word(record::general::alphabet_count_index, 2);
+    const key_code first_font_row = 8;
+    const key_code directory_row = 15;
+    // The table's working copies of printer 3 hold "P3F" and "C:\P3".
+    const std::vector<key_code> clear_font = times(3, KEY_DEL);
+    const std::vector<key_code> clear_directory = times(5, KEY_DEL);
+    const std::vector<key_code> leave = {KEY_ESC, '3'};
+    const Edit edits[] = {
+        {"a name", {"alphabet[0].name=X"}, keys_of({{'2', 'X'}, leave})},
+        {"a direction",
+         {"alphabet[1].direction=<---"},
+         keys_of({{'2', KEY_TAB}, times(4, KEY_DOWN), {'-'}, leave})},
+        {"a working copy",
+         {"alphabet[2].printer_font[0]=R"},
+         keys_of(
+             {{'2', KEY_TAB, KEY_TAB}, times(first_font_row, KEY_DOWN), clear_font, {'R'}, leave})},
+        {"the working directory",
+         {"pft_directory=D:\\"},
+         keys_of(
+             {{'2'}, times(directory_row, KEY_DOWN), clear_directory, {'D', ':', '\\'}, leave})},
+        {"a font of the selected printer's set, in its cell",
+         {"printer[3].font[1][0]=R"},
+         keys_of({{'2', KEY_TAB}, times(first_font_row, KEY_DOWN), clear_font, {'R'}, leave})},
+        {"a font of another printer, stepped to and back",
+         {"printer[5].font[0][0]=Q"},
+         keys_of({{'2', KEY_F2, KEY_F2},
+                  times(first_font_row, KEY_DOWN),
+                  clear_font,
+                  {'Q', KEY_F1, KEY_F1},
+                  leave})},
+        {"another printer's directory",
+         {"printer[5].directory=E:"},
+         keys_of({{'2', KEY_F2, KEY_F2},
+                  times(directory_row, KEY_DOWN),
+                  clear_directory,
+                  {'E', ':', KEY_F1, KEY_F1},
+                  leave})},
+        // The General Configuration screen leaves the working copies alone.
+        {"a general setting",
+         {"printer_port=LPT2"},
+         keys_of({{'1'}, times(6, KEY_DOWN), {'+'}, leave})},
+    };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.what);
+        EXPECT_EQ(differences(zukcnf_save(start, edit.words), screens_save(start, edit.keys)), "");
+    }
+}
+
+TEST_F(ScreensAgree, AfterAPrinterChangeANameSetIsWhatTheTableSaves) {
+    ASSERT_EQ(run_zukcnf({"new", "pi.cnf"}).status, 0);
+    ASSERT_EQ(run_zukcnf({"set", "pi.cnf", "printer[0].font[0][0]=P0", "printer[3].font[0][0]=P3",
+                          "printer_index=3"})
+                  .status,
+              0);
+    const record::ConfigImage start = zukcfg::testing::image_of(read_file("pi.cnf"));
+    zukcfg::testing::write_file("pi1.cnf", screens_save(start, {'2', 'X', KEY_ESC, '3'}));
+    zukcfg::testing::write_file("pi2.cnf", zukcnf_save(start, {"alphabet[0].name=X"}));
+    const testing::ProgramRun run = run_zukcnf({"diff", "pi2.cnf", "pi1.cnf"});
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run_zukcnf({"get", "--stored", "pi2.cnf", "alphabet[0].printer_font[0]"}).out,
+              "P3\n");
+}
+
+TEST_F(ScreensAgree, ACgaColorAboveSixIsWhatTheScreenShowsAndWhatZukcfgSaves) {
+    for (const std::int16_t stored : {std::int16_t{7}, std::int16_t{255}}) {
+        SCOPED_TRACE(stored);
+        record::ConfigImage start = testing::saved_default();
+        start.set_word(record::general::cga_color, stored);
+        const std::string shown = "White [6] (stored " + std::to_string(stored) + ")";
+        const int cga_row = options::color_field(0).value_row;
+        const console::TextMode screen = screen_after(start, {'1', KEY_F10});
+        EXPECT_EQ(zukcfg::testing::cells_text(screen, 60, cga_row, 8), "White   ");
+
+        write_record("stored.cnf", start);
+        EXPECT_NE(run_zukcnf({"show", "stored.cnf"}).out.find("CGA Color : " + shown + "\n"),
+                  std::string::npos);
+        EXPECT_EQ(run_zukcnf({"get", "stored.cnf", "cga_color"}).out, "White\n");
+        EXPECT_EQ(run_zukcnf({"get", "--stored", "stored.cnf", "cga_color"}).out,
+                  std::to_string(stored) + "\n");
+        EXPECT_EQ(run_zukcnf({"check", "stored.cnf"}).out,
+                  "stored.cnf: warning: cga_color (offset 105) is " + std::to_string(stored) +
+                      ", outside 0..6; zukcfg makes it White [6] when it loads the file\n");
+
+        // set and import write what zukcfg saves: its load made it 6.
+        const auto by_screens =
+            screens_save(start, keys_of({{'1'}, times(6, KEY_DOWN), {'+', KEY_ESC, '3'}}));
+        EXPECT_EQ(differences(zukcnf_save(start, {"printer_port=LPT2"}), by_screens), "");
+        testing::ProgramRun run = run_zukcnf({"export", "stored.cnf"});
+        run = run_zukcnf({"import", "-", "-"}, run.out);
+        EXPECT_EQ(differences({run.out.begin(), run.out.end()}, screens_save(start, {'3'})), "");
+        zukcfg::testing::write_file("saved.cnf", by_screens);
+        EXPECT_EQ(run_zukcnf({"diff", "stored.cnf", "saved.cnf"}).out,
+                  "printer_port: LPT1 [0] -> LPT2 [1]\ncga_color: " + shown + " -> White [6]\n");
+    }
 }
 
 }  // namespace

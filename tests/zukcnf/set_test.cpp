@@ -215,20 +215,23 @@ TEST(SetWorkingCopies, AFontOfTheSelectedPrinterGoesIntoItsSetAndItsWorkingCopy)
     expect_working_copies_match(changed, 3, 4);
 }
 
-TEST(SetWorkingCopies, WhatTheTableWouldNotTouchIsWrittenAlone) {
+TEST(SetWorkingCopies, WhatNoTableShowsIsWrittenAlone) {
     ConfigImage image = testing::saved_default();
     image.set_word(general::printer_index, 3);
     image.set_word(general::alphabet_count_index, 1);  // alphabets 0 and 1 shown
-    image.text(printer_set::directory(4)).back() = 'z';
+    // A working copy that the table would load from printer 3's set.
+    std::ranges::copy(std::string_view("OLD"), image.text(alphabet::printer_font(0, 0)).begin());
     struct Case {
         const char* setting;
         TextField written;
     };
+    // Fields of alphabets the table does not show, and a general setting.
     const Case cases[] = {
-        {"printer[4].font[1][0]", printer_set::font(4, 1, 0)},
+        {"printer[4].font[2][0]", printer_set::font(4, 2, 0)},
         {"printer[3].font[2][0]", printer_set::font(3, 2, 0)},
         {"alphabet[2].printer_font[0]", alphabet::printer_font(2, 0)},
-        {"printer[4].directory", printer_set::directory(4)},
+        {"alphabet[3].name", alphabet::name(3)},
+        {"font_directory", general::font_directory},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setting);
@@ -236,8 +239,17 @@ TEST(SetWorkingCopies, WhatTheTableWouldNotTouchIsWrittenAlone) {
         ASSERT_FALSE(assign(*find_setting(c.setting), "X", changed));
         ConfigImage expected = image;
         expected.text(c.written)[0] = 'X';
-        EXPECT_TRUE(changed == expected) << "the 66th byte of a directory stays too";
+        EXPECT_TRUE(changed == expected);
     }
+}
+
+TEST(SetWorkingCopies, ARefusedTableSettingLeavesTheWorkingCopiesAsTheyWere) {
+    ConfigImage image = testing::saved_default();
+    image.set_word(general::printer_index, 3);
+    std::ranges::copy(std::string_view("OLD"), image.text(alphabet::printer_font(0, 0)).begin());
+    ConfigImage changed = image;
+    EXPECT_TRUE(assign(*find_setting("alphabet[0].name"), "A:B", changed));
+    EXPECT_TRUE(changed == image);
 }
 
 TEST_F(CommandTest, NewWritesWhatZukcfgsFirstSaveWrites) {
