@@ -14,8 +14,9 @@ beside the terminal edition's first paint:
   after it; and what of it went to mirroring the screen as text for
   screen readers;
 - in Chromium on an emulated slow link (its network conditions: 1.44
-  Mbit/s, 562 ms round trip, no cache): a fresh browser's first screen,
-  then that of loads past the service worker, and the requests before it;
+  Mbit/s, 562 ms round trip, no cache): the first screen of --repeat
+  fresh browsers' first loads, then that of loads past the service
+  worker, and the requests before it;
 - the single file's size, plain and gzip; the whole transfer of the site;
 - the terminal edition's first paint of the main menu in an 80x25 pty
   (bench/pty_run.py), the median of --repeat starts.
@@ -110,23 +111,28 @@ def key_times(site, demo):
         return stats["keyToScreen"], stats["keyToFrame"], stats["mirror"]
 
 
-def slow_link_loads(site, repeat):
-    """In Chromium on the slow link, with no cache: a fresh browser's first
-    load, then REPEAT loads past the service worker to the network; each
-    as (its first screen in ms, the requests before it)."""
-    with Page(site, opened=False) as page:
-        driver = page.driver
-        driver.execute_cdp_cmd("Network.enable", {})
-        driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
-        driver.execute_cdp_cmd("Network.emulateNetworkConditions", SLOW_LINK)
-        loads = []
-        page.load()
-        loads.append((page.js(FIRST_SCREEN), page.js(REQUESTS_BEFORE_FIRST_SCREEN)))
-        driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
-        for _ in range(repeat):
+def slow_link_loads(site, repeat, fresh):
+    """In Chromium on the slow link, with no cache: the first load of each
+    of FRESH fresh browsers, then REPEAT loads in the last of them past the
+    service worker to the network; each as (its first screen in ms, the
+    requests before it)."""
+    firsts = []
+    for left in range(fresh - 1, -1, -1):
+        with Page(site, opened=False) as page:
+            driver = page.driver
+            driver.execute_cdp_cmd("Network.enable", {})
+            driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+            driver.execute_cdp_cmd("Network.emulateNetworkConditions", SLOW_LINK)
             page.load()
-            loads.append((page.js(FIRST_SCREEN), page.js(REQUESTS_BEFORE_FIRST_SCREEN)))
-        return loads[0], loads[1:]
+            firsts.append((page.js(FIRST_SCREEN), page.js(REQUESTS_BEFORE_FIRST_SCREEN)))
+            if left:
+                continue
+            driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
+            later = []
+            for _ in range(repeat):
+                page.load()
+                later.append((page.js(FIRST_SCREEN), page.js(REQUESTS_BEFORE_FIRST_SCREEN)))
+    return firsts, later
 
 
 def transfer(site):
@@ -214,18 +220,20 @@ def main():
         rows += engine_rows_of
         missed |= engine_missed
     if not missing("chromium"):
-        (slow_first, first_requests), slow = slow_link_loads(Site(site), o.repeat)
+        fresh, slow = slow_link_loads(Site(site), o.repeat, o.repeat)
+        fresh_ms = [ms for ms, _ in fresh]
         slow_ms = [ms for ms, _ in slow]
-        requests = max([first_requests] + [count for _, count in slow])
+        requests = max(count for _, count in fresh + slow)
         rows += [
-            ("chromium on the slow link: first screen, a fresh browser's first load, ms",
-             f"{slow_first:.1f}", f"<= {SLOW_LINK_MS}"),
+            (f"chromium on the slow link: first screen, first loads of {len(fresh)} fresh "
+             "browsers, ms", spread(fresh_ms), f"<= {SLOW_LINK_MS}"),
             (f"chromium on the slow link: first screen past the service worker, median of "
              f"{len(slow)}, ms", spread(slow_ms), f"<= {SLOW_LINK_MS}"),
             ("chromium on the slow link: requests before the first screen, most",
              f"{requests}", f"<= {SLOW_LINK_REQUESTS}"),
         ]
-        missed |= (slow_first > SLOW_LINK_MS or statistics.median(slow_ms) > SLOW_LINK_MS
+        missed |= (statistics.median(fresh_ms) > SLOW_LINK_MS
+                   or statistics.median(slow_ms) > SLOW_LINK_MS
                    or requests > SLOW_LINK_REQUESTS)
     with open(single, "rb") as f:
         single_bytes = f.read()
