@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
-"""Whole-program benchmark: zukcfg and zukcnf as installed, beside a floor
-program, dialog and whiptail, each in an 80x25 pty under
-TERM=xterm-256color and LANG=C.UTF-8.
+"""Whole-program benchmark: zukcfg and zukcnf as installed, each build
+beside a floor program linked as it is, and beside dialog and whiptail,
+each in an 80x25 pty under TERM=xterm-256color and LANG=C.UTF-8. Several
+builds (the Debian package's, linked against the shared libraries, and
+the portable one, linked statically) are measured in the same rounds,
+each against its own targets.
 
 Every timing is taken in interleaved rounds (spread.py): each program once
 a round in a shuffled order, after a warm-up round for every program, so
@@ -17,14 +20,19 @@ median lies in with 95% confidence. A target is met ("yes") or missed
 a key: what zukcfg takes above it is zukcfg's own.
 
 Also: the key script of zukcfg with each key's bytes against the minimal
-update (minimal.py), keys typed ahead (type_ahead.py), idle wakeups, and
-zukcnf check beside cat once per file and once for all files
-(per_file.py).
+update (minimal.py), keys typed ahead (type_ahead.py) and idle wakeups,
+for the first build; and zukcnf check of every build beside cat once per
+file and once for all files (per_file.py).
 
-  bench/compare.py --prefix DIR --floor FLOOR [--rounds 150] [--files 10000]
+  bench/compare.py --build NAME:DIR:FLOOR:PAINT:LOOP[:BATCH] [--build ...]
+                   [--rounds 150] [--files 10000]
 
-DIR is where the Release build is installed (DIR/bin/zukcfg, DIR/bin/zukcnf).
-Needs dialog, whiptail and python3-pyte (scripts/deps --bench installs them).
+DIR is where the build is installed (DIR/bin/zukcfg, DIR/bin/zukcnf),
+FLOOR the floor program linked as it is; its targets: the first paint at
+most PAINT ms above the floor's, zukcnf's per-file loop at most LOOP
+times cat's, the one-process form at most BATCH times cat's (none where
+left out). Needs dialog, whiptail and python3-pyte (scripts/deps --bench
+installs them).
 """
 
 import argparse
@@ -68,9 +76,24 @@ SCRIPT = ([("1", "open General Configuration")]
           + [("+", "printer step")] * 2
           + [("Esc", "back to the main menu")])
 ESC_DELAY_MS = 25
-FIRST_PAINT_ABOVE_FLOOR_MS = 0.4
 TYPE_AHEAD_FRAMES = 2
-PER_FILE_LOOP_RATIO = 1.25
+
+
+class Build:
+    """One build of the two programs, as --build gives it."""
+
+    def __init__(self, text):
+        words = text.split(":")
+        if len(words) not in (5, 6):
+            raise argparse.ArgumentTypeError("--build NAME:DIR:FLOOR:PAINT:LOOP[:BATCH]")
+        self.name = words[0]
+        self.prefix = os.path.abspath(words[1])
+        self.zukcfg = os.path.join(self.prefix, "bin", "zukcfg")
+        self.zukcnf = os.path.join(self.prefix, "bin", "zukcnf")
+        self.floor = os.path.abspath(words[2])
+        self.paint_target = float(words[3])
+        self.loop_target = float(words[4])
+        self.batch_target = float(words[5]) if len(words) == 6 else None
 
 
 def environment():
@@ -183,30 +206,38 @@ def spread_row(name, values, target=None, at_most=True, digits=2):
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    ap.add_argument("--prefix", required=True, help="where the Release build is installed")
-    ap.add_argument("--floor", required=True, help="the floor program (floor.c)")
+    ap.add_argument("--build", type=Build, action="append", required=True,
+                    help="NAME:DIR:FLOOR:PAINT:LOOP[:BATCH], a build and its targets")
+    ap.add_argument("--library-floor", metavar="BUILD:FLOOR", action="append", default=[],
+                    help="a floor program that loads the shared libraries BUILD's programs "
+                         "load: how much of BUILD's margin over its floor is their loading")
     ap.add_argument("--rounds", type=int, default=150, help="rounds of the start-up measures")
     ap.add_argument("--files", type=int, default=10000, help="settings files for zukcnf")
     ap.add_argument("--shares", type=int, default=25,
                     help="rounds of the per-file loop, each over its share of the files")
     o = ap.parse_args()
-    zukcfg = os.path.join(os.path.abspath(o.prefix), "bin", "zukcfg")
-    zukcnf = os.path.join(os.path.abspath(o.prefix), "bin", "zukcnf")
-    floor = os.path.abspath(o.floor)
+    builds = o.build
+    # The key script, keys typed ahead and idle wakeups: the first build's.
+    zukcfg, zukcnf = builds[0].zukcfg, builds[0].zukcnf
     for tool in ("dialog", "whiptail"):
         if shutil.which(tool) is None:
             sys.exit("compare.py: needs %s (scripts/deps --bench)" % tool)
 
-    as_after_a_reboot([zukcfg, zukcnf, floor])
+    library_floors = [(text.split(":", 1)[0], os.path.abspath(text.split(":", 1)[1]))
+                      for text in o.library_floor]
+    as_after_a_reboot([path for b in builds for path in (b.zukcfg, b.zukcnf, b.floor)]
+                      + [path for _, path in library_floors])
     load_before = load()
     folder = tempfile.mkdtemp(prefix="zukcfg-bench-")
     try:
         make_record(zukcnf, folder)
-        programs = {
-            "floor program": ([floor], FLOOR_TEXT, "q"),
-            "zukcfg": ([zukcfg, "BENCH"], MENU_TEXT, "4"),
-            **{name: (argv, MENU_TEXT, "Enter") for name, argv in PEERS.items()},
-        }
+        programs = {}
+        for b in builds:
+            programs["floor program (%s)" % b.name] = ([b.floor], FLOOR_TEXT, "q")
+            programs["zukcfg (%s)" % b.name] = ([b.zukcfg, "BENCH"], MENU_TEXT, "4")
+        for name, path in library_floors:
+            programs["floor program (%s, its libraries)" % name] = ([path], FLOOR_TEXT, "q")
+        programs.update({name: (argv, MENU_TEXT, "Enter") for name, argv in PEERS.items()})
         starts = interleaved({name: lambda _, p=p: Start(p[0], folder, p[1], p[2])
                               for name, p in programs.items()}, o.rounds)
         scripts = interleaved({"zukcfg": lambda _: Script([zukcfg, "BENCH"], folder, MENU_TEXT,
@@ -223,15 +254,17 @@ def main():
              for count in type_ahead.COUNTS}, 7)
         copies = os.path.join(folder, "files")
         files = per_file.copies(os.path.join(folder, "BENCH.CNF"), copies, o.files)
-        looped, together = per_file.measure(zukcnf, copies, files, environment(), o.shares, 15)
+        looped, together = per_file.measure({b.name: b.zukcnf for b in builds}, copies, files,
+                                            environment(), o.shares, 15)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
     load_after = load()
 
     print("nproc %d, %s; load average (1, 5, 15 min) %s before, %s after"
           % (os.cpu_count(), platform.release(), load_before, load_after))
-    print("zukcfg and zukcnf as installed in %s; %d rounds of each start, shuffled, after a "
-          "warm-up round\n" % (o.prefix, o.rounds))
+    print("zukcfg and zukcnf as installed: %s; %d rounds of each start, shuffled, after a "
+          "warm-up round\n" % (", ".join("%s in %s" % (b.name, b.prefix) for b in builds),
+                                o.rounds))
 
     # -- each program's start
     rows = []
@@ -252,7 +285,7 @@ def main():
     for (key, does), (_, n, cost, _) in zip(SCRIPT, last.keys):
         worst = max(worst, ratio(n, cost))
         key_rows.append([key, does, "%d" % n, "%d" % cost, "%.2f" % ratio(n, cost)])
-    table(["zukcfg key", "does", "bytes", "minimal", "ratio"], key_rows)
+    table(["zukcfg key (%s)" % builds[0].name, "does", "bytes", "minimal", "ratio"], key_rows)
 
     # -- keys typed ahead
     frame = {name: Spread([b for b, _ in bursts[(name, 1)]]).median
@@ -270,9 +303,8 @@ def main():
            "dialog bytes", "frames", "ms to the last byte"], burst_rows)
 
     # -- the measures with their targets
-    floor_paint = [s.first_paint_ms for s in starts["floor program"]]
-    paint = [s.first_paint_ms for s in starts["zukcfg"]]
     dialog_paint = [s.first_paint_ms for s in starts["dialog --menu"]]
+    whiptail_paint = [s.first_paint_ms for s in starts["whiptail --menu"]]
     esc = [next(k[3] for k in r.keys[::-1] if k[0] == "Esc") for r in scripts]
     esc += [r.keys[SCRIPT.index(("Esc", "back to the main menu"))][3] for r in scripts]
     per_key = lambda kind: [n for (_, does), (_, n, _, _) in zip(SCRIPT, last.keys) if does == kind]
@@ -282,18 +314,33 @@ def main():
     burst_frames = [b / frame["zukcfg"] for b, _ in bursts[("zukcfg", 1000)]]
     fixed = lambda name, value, target, met: [name, value, "-", "-", "-", target, met]
     yes = lambda met: "yes" if met else "NO"
-    rows = [
-        spread_row("first paint above the floor program's, ms", differences(paint, floor_paint),
-                   FIRST_PAINT_ABOVE_FLOOR_MS),
-        spread_row("first paint / dialog --menu's", ratios(paint, dialog_paint), 0.8),
-        spread_row("first paint / whiptail --menu's",
-                   ratios(paint, [s.first_paint_ms for s in starts["whiptail --menu"]])),
-        spread_row("peak memory (VmHWM) / dialog's",
-                   ratios([s.peak_kib for s in starts["zukcfg"]],
-                          [s.peak_kib for s in starts["dialog --menu"]]), 1.0),
-        spread_row("quit to exit / dialog's",
-                   ratios([s.quit_ms for s in starts["zukcfg"]],
-                          [s.quit_ms for s in starts["dialog --menu"]]), 1.0),
+    rows = []
+    for b in builds:
+        mine = starts["zukcfg (%s)" % b.name]
+        paint = [s.first_paint_ms for s in mine]
+        floor_paint = [s.first_paint_ms for s in starts["floor program (%s)" % b.name]]
+        rows += [
+            spread_row("%s: first paint above its floor program's, ms" % b.name,
+                       differences(paint, floor_paint), b.paint_target),
+            spread_row("%s: first paint / dialog --menu's" % b.name,
+                       ratios(paint, dialog_paint), 0.8),
+            spread_row("%s: first paint / whiptail --menu's" % b.name,
+                       ratios(paint, whiptail_paint)),
+            spread_row("%s: peak memory (VmHWM) / dialog's" % b.name,
+                       ratios([s.peak_kib for s in mine],
+                              [s.peak_kib for s in starts["dialog --menu"]]), 1.0),
+            spread_row("%s: quit to exit / dialog's" % b.name,
+                       ratios([s.quit_ms for s in mine],
+                              [s.quit_ms for s in starts["dialog --menu"]]), 1.0),
+        ]
+    for name, _ in library_floors:
+        floor_paint = [s.first_paint_ms for s in starts["floor program (%s)" % name]]
+        rows.append(spread_row(
+            "%s: the floor program loading its libraries, above its floor's, ms" % name,
+            differences([s.first_paint_ms
+                         for s in starts["floor program (%s, its libraries)" % name]],
+                        floor_paint)))
+    rows += [
         spread_row("1000 Downs typed ahead, frames of output", burst_frames, TYPE_AHEAD_FRAMES),
         spread_row("Esc to effect, ms (delay %d)" % ESC_DELAY_MS, esc, ESC_DELAY_MS + 5),
         fixed("worst key against its minimal update", "%.2f" % worst, "<= 1.25",
@@ -313,12 +360,15 @@ def main():
     # -- zukcnf per file
     us = lambda values: ["%.1f" % (Spread(values).median * 1e6)]
     file_rows = []
-    for form_name, results, target in (
-            ("a shell loop, once per file (%d files in %d rounds)" % (o.files, o.shares),
-             looped, PER_FILE_LOOP_RATIO),
-            ("one process for all %d files (15 rounds)" % o.files, together, None)):
-        row = spread_row(form_name, ratios(results["zukcnf check"], results["cat"]), target)
-        file_rows.append(row[:1] + us(results["cat"]) + us(results["zukcnf check"]) + row[1:])
+    for b in builds:
+        for form_name, results, target in (
+                ("%s: a shell loop, once per file (%d files in %d rounds)"
+                 % (b.name, o.files, o.shares), looped, b.loop_target),
+                ("%s: one process for all %d files (15 rounds)" % (b.name, o.files), together,
+                 b.batch_target)):
+            mine = results["zukcnf check (%s)" % b.name]
+            row = spread_row(form_name, ratios(mine, results["cat"]), target)
+            file_rows.append(row[:1] + us(results["cat"]) + us(mine) + row[1:])
     table(["zukcnf check beside cat", "cat us/file", "zukcnf us/file", "ratio: median",
            "middle half", "range", "median within", "target", "met"], file_rows)
 

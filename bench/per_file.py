@@ -48,11 +48,13 @@ def one_process_per_file(command, files, env, folder):
     return _seconds([*command, *files], env, folder) / len(files)
 
 
-def measure(zukcnf, folder, files, env, shares, rounds_together):
+def measure(zukcnfs, folder, files, env, shares, rounds_together):
     """The loop in SHARES rounds and the one-process form in ROUNDS_TOGETHER
-    rounds over all FILES (names in FOLDER): for each form {"cat": [...],
-    "zukcnf check": [...]}, seconds per file round by round."""
-    commands = {"cat": [shutil.which("cat") or "/bin/cat"], "zukcnf check": [zukcnf, "check"]}
+    rounds over all FILES (names in FOLDER), for each of ZUKCNFS ({build:
+    path}) in the same rounds: for each form {"cat": [...], "zukcnf check
+    (BUILD)": [...], ...}, seconds per file round by round."""
+    commands = {"cat": [shutil.which("cat") or "/bin/cat"],
+                **{"zukcnf check (%s)" % name: [path, "check"] for name, path in zukcnfs.items()}}
     size = len(files) // shares
     share = lambda number: files[max(number - 1, 0) * size:max(number, 1) * size]
     looped = interleaved(

@@ -10,6 +10,9 @@ exec >"$3"
 
 grep -E '^## [0-9]+\.[0-9]+\.[0-9]+ - [0-9]{4}-[0-9]{2}-[0-9]{2}$' "$changelog" |
 while read -r _ version _ date; do
+    # A blank line between entries, none after the last.
+    [ -z "${said_one-}" ] || echo
+    said_one=1
     printf 'zukcfg (%s) unstable; urgency=medium\n\n' "$version"
     awk -v heading="## $version - $date" '
         $0 == heading { inside = 1; next }
@@ -23,5 +26,5 @@ while read -r _ version _ date; do
         { sub(/^ +/, ""); printf (item ? "    %s\n" : "  * %s\n"), $0; item = 1; said = 1 }
     ' "$changelog"
     # The release date at noon UTC, as the Debian changelog dates entries.
-    printf '\n -- %s  %s\n\n' "$maintainer" "$(LC_ALL=C date -u -R -d "$date 12:00")"
+    printf '\n -- %s  %s\n' "$maintainer" "$(LC_ALL=C date -u -R -d "$date 12:00")"
 done

@@ -25,7 +25,16 @@ inline constexpr std::array<std::int16_t, 2> digits_chars = {1, 0};
 
 // Whether the list lets the character through. The search stops at the
 // first word not above zero.
-bool accepts(char_list list, int ch);
+constexpr bool accepts(char_list list, int ch) {
+    if (!list.empty() && list.front() == 1) {
+        return (ch >= '0' && ch <= '9') || ch == ' ';
+    }
+    for (const std::int16_t refused : list) {
+        if (refused == ch) return false;
+        if (refused <= 0) return refused == 0;
+    }
+    return false;
+}
 
 // Whether a field takes a typed character: codes 32..127 its list lets
 // through.

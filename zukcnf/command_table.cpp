@@ -73,8 +73,9 @@ constexpr std::string_view set_details =
 constexpr std::string_view completion_details =
     "Installed, the scripts are found by each shell: bash in\n"
     "share/bash-completion/completions/zukcnf, zsh in\n"
-    "share/zsh/vendor-completions/_zukcnf, fish in\n"
-    "share/fish/vendor_completions.d/zukcnf.fish. To try one at once:\n"
+    "share/zsh/site-functions/_zukcnf (share/zsh/vendor-completions/_zukcnf\n"
+    "under /usr), fish in share/fish/vendor_completions.d/zukcnf.fish. To try\n"
+    "one at once:\n"
     "  source <(zukcnf completion bash)\n";
 
 // The operands after the first.

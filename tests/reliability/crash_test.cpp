@@ -246,8 +246,8 @@ bool is_temporary(const std::string& name) {
 }
 
 // What is wrong with a disk a crash left, for a save of target from old
-// (nullopt: no file) to fresh; empty when nothing is.
-std::string fault_in(const Disk& disk, const std::string& target, const std::optional<Bytes>& old,
+// (null: no file) to fresh; empty when nothing is.
+std::string fault_in(const Disk& disk, const std::string& target, const Bytes* old,
                      const Bytes& fresh, const Disk& start) {
     std::ostringstream fault;
     const auto found = disk.find(target);
@@ -323,8 +323,10 @@ std::string crash_faults(const Disk& start, const std::string& target,
     files.flushes_skipped = flushes_skipped;
     save(files);
     const Bytes fresh = read_file("run/" + target);
-    const std::optional<Bytes> old =
-        start.contains(target) ? std::optional<Bytes>(start.at(target)) : std::nullopt;
+    // A pointer, not an optional copy: GCC 12 at -O3 takes the optional's
+    // bytes for uninitialized (-Wmaybe-uninitialized).
+    const auto started = start.find(target);
+    const Bytes* old = started == start.end() ? nullptr : &started->second;
     std::string faults;
     int count = 0;
     for (const Disk& disk : crash_disks(start, files.events)) {
