@@ -1,27 +1,33 @@
 #!/usr/bin/python3
-"""The browser edition's speed, in Chromium from a server on 127.0.0.1, beside
-the terminal edition's first paint:
+"""The browser edition's speed in each browser engine (tests/web/engines.py),
+beside the terminal edition's first paint:
 
-- page load to the first screen: the program's first screen drawn, from the
-  start of the navigation (a fresh browser's first load, then the median
-  and the slowest of --repeat loads);
+- the site from a server on 127.0.0.1 to its first screen: the program's
+  first screen drawn, from the start of the navigation (a fresh browser's
+  first load, then the median and the spread of --repeat loads);
+- the single file from disk to its first screen, cold: each of --repeat
+  loads in a fresh browser;
+- the site from its service worker's cache, the server gone (--repeat
+  loads);
 - key event to repainted screen: for every key of the walk through all the
   screens (tests/web/walk.py), from the key event to the screen drawn anew
-  after it;
-- the whole transfer: every file the page loads, gzip-compressed;
-- the single file: its size and its size compressed, and its first screen
-  opened from disk; the site's requests before its first screen, its first
-  screen on an emulated slow link (1.44 Mbit/s, 562 ms round trip: the
-  first load, then the median of loads past the service worker), and from
-  the service worker's cache;
+  after it; and what of it went to mirroring the screen as text for
+  screen readers;
+- in Chromium on an emulated slow link (its network conditions: 1.44
+  Mbit/s, 562 ms round trip, no cache): the first screen of --repeat
+  fresh browsers' first loads, then that of loads past the service
+  worker, and the requests before it;
+- the single file's size, plain and gzip; the whole transfer of the site;
 - the terminal edition's first paint of the main menu in an 80x25 pty
   (bench/pty_run.py), the median of --repeat starts.
 
-  bench/web_bench.py [--site build-web/site] [--zukcfg build/bin/zukcfg]
-                     [--zukcnf build/bin/zukcnf] [--repeat 15]
+  bench/web_bench.py [--site build-web/site] [--single build-web/zukcfg.html]
+                     [--zukcfg build/bin/zukcfg] [--zukcnf build/bin/zukcnf]
+                     [--repeat 20] [--engine chromium|firefox|webkit]...
 
-Needs the browser edition built (scripts/web build) and the native one;
-exits 1 when a measure misses its target."""
+Needs the browser edition built (scripts/web build), the native one, and
+the engines (scripts/deps --test); exits 1 when a measure misses its
+target."""
 
 import argparse
 import gzip
@@ -34,7 +40,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.join(HERE, "..")
 sys.path.insert(0, os.path.join(TOP, "tests", "web"))
 sys.path.insert(0, HERE)
-from browser import Page  # noqa: E402
+from browser import Page, Site  # noqa: E402
+from engines import ENGINES, missing  # noqa: E402
 from pty_run import Program  # noqa: E402
 from walk import DEMO_WALK, demo_record  # noqa: E402
 
@@ -43,80 +50,38 @@ KEY_MS = 16
 TRANSFER_KB = 250
 SINGLE_FILE_KB = 300
 SINGLE_FILE_GZIP_KB = 120
-REQUESTS_BEFORE_FIRST_SCREEN = 3
-SLOW_LINK_MS = 1200
 CACHED_SITE_MS = 100
+SLOW_LINK_MS = 1200
+SLOW_LINK_REQUESTS = 3
+# 1.44 Mbit/s both ways, 562 ms round trip.
 SLOW_LINK = {"offline": False, "latency": 562, "downloadThroughput": 1.44e6 / 8,
              "uploadThroughput": 1.44e6 / 8}
+FIRST_SCREEN = "return zukcfg.stats().firstScreen"
+# The page and what it fetched before its first screen.
+REQUESTS_BEFORE_FIRST_SCREEN = (
+    "const first = zukcfg.stats().firstScreen;"
+    "return 1 + performance.getEntriesByType('resource')"
+    ".filter((entry) => entry.startTime < first).length")
 
 
 def first_screens(site, repeat):
     """The first load's first screen, and those of REPEAT loads after it."""
     with Page(site) as page:
-        first = page.js("return zukcfg.stats().firstScreen")
+        first = page.js(FIRST_SCREEN)
         later = []
         for _ in range(repeat):
             page.load()
-            later.append(page.js("return zukcfg.stats().firstScreen"))
+            later.append(page.js(FIRST_SCREEN))
         return first, later
 
 
-def key_times(site, demo):
-    """For each key of the walk: from its event to the screen drawn anew,
-    and to the start of the browser's frame that shows it."""
-    with Page(site) as page:
-        page.open("demo.cnf", demo)
-        for keys, *_ in DEMO_WALK[:-1]:
-            page.press(*keys)
-        page.js_async("await new Promise((shown) => requestAnimationFrame("
-                      "() => requestAnimationFrame(shown)));")
-        stats = page.js("return zukcfg.stats()")
-        return stats["keyToScreen"], stats["keyToFrame"]
-
-
-def transfer(site):
-    """Bytes of each file the page loads, gzip-compressed; and the files
-    the server was asked for, which must be all of them."""
-    requests = []
-    with Page(site) as page:
-        requests = sorted(set(page.requests))
-    sizes = {}
-    for path in requests:
-        name = "index.html" if path == "/" else path.lstrip("/")
-        with open(os.path.join(site, name), "rb") as f:
-            sizes[name] = len(gzip.compress(f.read(), 9))
-    return sizes
-
-
-def single_file_loads(single, repeat):
-    """The single file from disk: its first load's first screen, and the
-    later loads'."""
-    return first_screens(single, repeat)
-
-
-def requests_before_first_screen(site):
-    """The page and what it fetched before its first screen, in a fresh
-    browser."""
-    with Page(site) as page:
-        return page.js("const first = zukcfg.stats().firstScreen;"
-                       "return 1 + performance.getEntriesByType('resource')"
-                       ".filter((entry) => entry.startTime < first).length")
-
-
-def slow_link_loads(site, repeat):
-    """The first screen on the slow link: a fresh browser's first load, then
-    loads that go past the service worker to the network."""
-    with Page(site, started=False) as page:
-        page.driver.execute_cdp_cmd("Network.enable", {})
-        page.driver.execute_cdp_cmd("Network.emulateNetworkConditions", SLOW_LINK)
-        page.load()
-        first = page.js("return zukcfg.stats().firstScreen")
-        page.driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
-        later = []
-        for _ in range(repeat):
-            page.load()
-            later.append(page.js("return zukcfg.stats().firstScreen"))
-        return first, later
+def cold_loads(site, repeat):
+    """The first screen of REPEAT first loads, each in a fresh browser."""
+    loads = []
+    for _ in range(repeat):
+        with Page(site) as page:
+            loads.append(page.js(FIRST_SCREEN))
+    return loads
 
 
 def cached_site_loads(site, repeat):
@@ -128,8 +93,59 @@ def cached_site_loads(site, repeat):
         loads = []
         for _ in range(repeat):
             page.load()
-            loads.append(page.js("return zukcfg.stats().firstScreen"))
+            loads.append(page.js(FIRST_SCREEN))
         return loads
+
+
+def key_times(site, demo):
+    """For each key of the walk: from its event to the screen drawn anew,
+    and to the start of the browser's frame that shows it; and how long
+    each screen took to mirror as text."""
+    with Page(site) as page:
+        page.open("demo.cnf", demo)
+        for keys, *_ in DEMO_WALK[:-1]:
+            page.press(*keys)
+        page.js_async("await new Promise((shown) => requestAnimationFrame("
+                      "() => requestAnimationFrame(shown)));")
+        stats = page.js("return zukcfg.stats()")
+        return stats["keyToScreen"], stats["keyToFrame"], stats["mirror"]
+
+
+def slow_link_loads(site, repeat, fresh):
+    """In Chromium on the slow link, with no cache: the first load of each
+    of FRESH fresh browsers, then REPEAT loads in the last of them past the
+    service worker to the network; each as (its first screen in ms, the
+    requests before it)."""
+    firsts = []
+    for left in range(fresh - 1, -1, -1):
+        with Page(site, opened=False) as page:
+            driver = page.driver
+            driver.execute_cdp_cmd("Network.enable", {})
+            driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+            driver.execute_cdp_cmd("Network.emulateNetworkConditions", SLOW_LINK)
+            page.load()
+            firsts.append((page.js(FIRST_SCREEN), page.js(REQUESTS_BEFORE_FIRST_SCREEN)))
+            if left:
+                continue
+            driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
+            later = []
+            for _ in range(repeat):
+                page.load()
+                later.append((page.js(FIRST_SCREEN), page.js(REQUESTS_BEFORE_FIRST_SCREEN)))
+    return firsts, later
+
+
+def transfer(site):
+    """Bytes of each file the site loads, gzip-compressed."""
+    with Page(Site(site)) as page:
+        page.offline_ready()
+        requests = sorted(set(page.requests))
+    sizes = {}
+    for path in requests:
+        name = "index.html" if path == "/" else path.lstrip("/")
+        with open(os.path.join(site, name), "rb") as f:
+            sizes[name] = len(gzip.compress(f.read(), 9))
+    return sizes
 
 
 def terminal_first_paints(zukcfg, demo, repeat):
@@ -150,75 +166,97 @@ def terminal_first_paints(zukcfg, demo, repeat):
     return paints
 
 
+def spread(values, digits=1):
+    return (f"{statistics.median(values):.{digits}f} "
+            f"({min(values):.{digits}f}..{max(values):.{digits}f})")
+
+
+def engine_rows(engine, site, single, demo, repeat):
+    """The rows of ENGINE's measures, and whether one missed its target."""
+    first, loads = first_screens(Site(site, engine), repeat)
+    cold = cold_loads(Site(single, engine), repeat)
+    cached = cached_site_loads(Site(site, engine), repeat)
+    keys, frames, mirror = key_times(Site(site, engine), demo)
+    rows = [
+        (f"{engine}: site, first screen, a fresh browser's first load, ms", f"{first:.1f}", ""),
+        (f"{engine}: site, first screen, median (fastest..slowest) of {len(loads)}, ms",
+         spread(loads), f"<= {FIRST_SCREEN_MS}"),
+        (f"{engine}: single file from disk, cold, first screen, median of {len(cold)}, ms",
+         spread(cold), f"<= {FIRST_SCREEN_MS}"),
+        (f"{engine}: site from the service worker's cache, median of {len(cached)}, ms",
+         spread(cached), f"<= {CACHED_SITE_MS}"),
+        (f"{engine}: key event to repainted screen, median of {len(keys)}, ms",
+         spread(keys, 2), f"<= {KEY_MS}"),
+        (f"{engine}: key event to the frame that shows it, median, ms", spread(frames, 2), ""),
+        (f"{engine}: the screen mirrored as text, median of {len(mirror)}, ms",
+         spread(mirror, 3), ""),
+    ]
+    missed = (max([first] + loads) > FIRST_SCREEN_MS or statistics.median(cold) > FIRST_SCREEN_MS
+              or statistics.median(cached) > CACHED_SITE_MS or max(keys) > KEY_MS)
+    return rows, missed
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--site", default=os.path.join(TOP, "build-web", "site"))
     ap.add_argument("--single", default=os.path.join(TOP, "build-web", "zukcfg.html"))
     ap.add_argument("--zukcfg", default=os.path.join(TOP, "build", "bin", "zukcfg"))
     ap.add_argument("--zukcnf", default=os.path.join(TOP, "build", "bin", "zukcnf"))
-    ap.add_argument("--repeat", type=int, default=15)
+    ap.add_argument("--repeat", type=int, default=20)
+    ap.add_argument("--engine", action="append", choices=ENGINES)
     o = ap.parse_args()
     site = os.path.abspath(o.site)
+    single = os.path.abspath(o.single)
     demo = demo_record(os.path.abspath(o.zukcnf))
 
-    first, loads = first_screens(site, o.repeat)
-    keys, frames = key_times(site, demo)
-    sizes = transfer(site)
-    paints = terminal_first_paints(os.path.abspath(o.zukcfg), demo, o.repeat)
-    single = os.path.abspath(o.single)
+    rows = []
+    missed = False
+    for engine in o.engine or ENGINES:
+        if missing(engine):
+            print(f"web_bench: {engine} is not installed here: {missing(engine)}")
+            missed = True
+            continue
+        engine_rows_of, engine_missed = engine_rows(engine, site, single, demo, o.repeat)
+        rows += engine_rows_of
+        missed |= engine_missed
+    if not missing("chromium"):
+        fresh, slow = slow_link_loads(Site(site), o.repeat, o.repeat)
+        fresh_ms = [ms for ms, _ in fresh]
+        slow_ms = [ms for ms, _ in slow]
+        requests = max(count for _, count in fresh + slow)
+        rows += [
+            (f"chromium on the slow link: first screen, first loads of {len(fresh)} fresh "
+             "browsers, ms", spread(fresh_ms), f"<= {SLOW_LINK_MS}"),
+            (f"chromium on the slow link: first screen past the service worker, median of "
+             f"{len(slow)}, ms", spread(slow_ms), f"<= {SLOW_LINK_MS}"),
+            ("chromium on the slow link: requests before the first screen, most",
+             f"{requests}", f"<= {SLOW_LINK_REQUESTS}"),
+        ]
+        missed |= (statistics.median(fresh_ms) > SLOW_LINK_MS
+                   or statistics.median(slow_ms) > SLOW_LINK_MS
+                   or requests > SLOW_LINK_REQUESTS)
     with open(single, "rb") as f:
         single_bytes = f.read()
     single_kb = len(single_bytes) / 1000.0
     single_gzip_kb = len(gzip.compress(single_bytes, 9)) / 1000.0
-    single_first, single_loads = single_file_loads(single, o.repeat)
-    requests = requests_before_first_screen(site)
-    slow_first, slow_loads = slow_link_loads(site, max(3, o.repeat // 3))
-    cached = cached_site_loads(site, o.repeat)
-    slowest_single = max([single_first] + single_loads)
-
-    slowest_load = max([first] + loads)
+    sizes = transfer(site)
+    paints = terminal_first_paints(os.path.abspath(o.zukcfg), demo, o.repeat)
     total_kb = sum(sizes.values()) / 1000.0
-    rows = [
-        ("page load to first screen, first load, ms", f"{first:.1f}", ""),
-        (f"page load to first screen, median of {len(loads)} loads, ms",
-         f"{statistics.median(loads):.1f}", ""),
-        ("page load to first screen, slowest, ms", f"{slowest_load:.1f}",
-         f"<= {FIRST_SCREEN_MS}"),
-        ("terminal edition's first paint of the menu, median, ms",
-         f"{statistics.median(paints):.1f}", ""),
-        (f"key event to repainted screen, median of {len(keys)} keys, ms",
-         f"{statistics.median(keys):.2f}", ""),
-        ("key event to repainted screen, slowest key, ms", f"{max(keys):.2f}", f"<= {KEY_MS}"),
-        ("key event to the frame that shows it, median, ms", f"{statistics.median(frames):.2f}",
-         ""),
-        ("key event to the frame that shows it, slowest key, ms", f"{max(frames):.2f}", ""),
-        (f"transfer of the {len(sizes)} files the page loads, gzip, KB", f"{total_kb:.1f}",
-         f"<= {TRANSFER_KB}"),
+    rows += [
         ("single file, KB", f"{single_kb:.1f}", f"<= {SINGLE_FILE_KB}"),
         ("single file, gzip, KB", f"{single_gzip_kb:.1f}", f"<= {SINGLE_FILE_GZIP_KB}"),
-        ("single file from disk to first screen, first load, ms", f"{single_first:.1f}", ""),
-        (f"single file from disk to first screen, median of {len(single_loads)}, ms",
-         f"{statistics.median(single_loads):.1f}", ""),
-        ("single file from disk to first screen, slowest, ms", f"{slowest_single:.1f}",
-         f"<= {FIRST_SCREEN_MS}"),
-        ("site: requests before the first screen", f"{requests}",
-         f"<= {REQUESTS_BEFORE_FIRST_SCREEN}"),
-        ("site on the slow link to first screen, first load, ms", f"{slow_first:.1f}",
-         f"<= {SLOW_LINK_MS}"),
-        (f"site on the slow link to first screen, median of {len(slow_loads)}, ms",
-         f"{statistics.median(slow_loads):.1f}", ""),
-        (f"site from the service worker's cache, median of {len(cached)}, ms",
-         f"{statistics.median(cached):.1f}", f"<= {CACHED_SITE_MS}"),
+        (f"transfer of the {len(sizes)} files the site loads, gzip, KB", f"{total_kb:.1f}",
+         f"<= {TRANSFER_KB}"),
+        ("terminal edition's first paint of the menu, median, ms",
+         f"{statistics.median(paints):.1f}", ""),
     ]
+    missed |= (total_kb > TRANSFER_KB or single_kb > SINGLE_FILE_KB
+               or single_gzip_kb > SINGLE_FILE_GZIP_KB)
     width = max(len(name) for name, _, _ in rows)
     for name, value, target in rows:
-        print(f"{name:{width}}  {value:>8}  {target}")
+        print(f"{name:{width}}  {value:>22}  {target}")
     print("  " + ", ".join(f"{name} {size / 1000:.1f}" for name, size in sizes.items()))
-    missed = [slowest_load > FIRST_SCREEN_MS, max(keys) > KEY_MS, total_kb > TRANSFER_KB,
-              single_kb > SINGLE_FILE_KB, single_gzip_kb > SINGLE_FILE_GZIP_KB,
-              slowest_single > FIRST_SCREEN_MS, requests > REQUESTS_BEFORE_FIRST_SCREEN,
-              slow_first > SLOW_LINK_MS, statistics.median(cached) > CACHED_SITE_MS]
-    if any(missed):
+    if missed:
         print("web_bench: a target is missed")
         return 1
     return 0

@@ -189,12 +189,30 @@ std::optional<console::Keystroke> keypad_keystroke(const BrowserKey& event, char
     return std::nullopt;
 }
 
+bool is_letter_or_digit(char32_t character) {
+    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
+           (character >= '0' && character <= '9');
+}
+
+// What Option with a key types, where it types something of its own: a
+// Mac's layouts put @, \, [, ], {, }, | and ~ there. The no-break space of
+// Option-Space is the space bar, as Alt-Space is.
+std::optional<console::Keystroke> option_typed(const BrowserKey& event, char32_t character) {
+    if (event.code == "Space" && (character == U'\u00A0' || character == ' ')) {
+        return console::Keystroke{' ', console::scan_code_of_char(' ')};
+    }
+    return typed(character);
+}
+
 std::optional<console::Keystroke> character_keystroke(const BrowserKey& event, char32_t character) {
     const BrowserModifiers& held = event.held;
+    if (held.alt && held.alt_is_option && !held.ctrl && !is_letter_or_digit(character)) {
+        return option_typed(event, character);
+    }
     if (held.alt_graph || (held.ctrl && held.alt)) return typed(character);
     if (!held.ctrl && !held.alt) return typed(character);
-    // As in the terminal, no character above ASCII has an Alt form (Option
-    // with a key on a Mac, or Alt with a national key).
+    // As in the terminal, no character above ASCII has an Alt form (Alt
+    // with a national key).
     if (held.alt && character >= 0x80) return std::nullopt;
     std::optional<char> us = us_char_of_code(event.code);
     if (!us && character < 0x80) {

@@ -19,6 +19,10 @@ struct BrowserModifiers {
     // AltGr, as Chromium reports it under Linux; under Windows it comes as
     // Ctrl and Alt together.
     bool alt_graph = false;
+    // Alt is a Mac's Option key, with which the layout types characters
+    // (German: Option-L for @, Option-5 for [); elsewhere Alt leaves the
+    // key what it is without it.
+    bool alt_is_option = false;
 };
 
 struct BrowserKey {
@@ -31,7 +35,9 @@ struct BrowserKey {
 // lone modifier, a dead key, and every combination with the Meta (Command,
 // Windows) key, which stay the browser's and the desktop's. Alt with a
 // character gives what the keyboard BIOS gives for it (console/us_keyboard.h,
-// alt_keystroke_of_char), as the terminal's Esc and a character do.
+// alt_keystroke_of_char), as the terminal's Esc and a character do; but
+// Option with a key gives what it types, unless that is the key's plain
+// letter or digit (then it is Alt with that key).
 std::optional<console::Keystroke> keystroke_of_browser_key(const BrowserKey& event);
 
 }  // namespace zukcfg::browser

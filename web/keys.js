@@ -8,13 +8,21 @@ const CTRL = 2;
 const ALT = 4;
 const META = 8;
 const ALT_GRAPH = 16;
+const ALT_IS_OPTION = 32;
 const NO_KEY = -1;
 const TEXT_SIZE = 64;
+
+// On a Mac, Alt is the Option key, with which the layout types characters
+// (@ and [ on a German one): the key table then takes what it types.
+function altIsOption() {
+    return /^(mac|iphone|ipad)/i.test(navigator.userAgentData?.platform ?? navigator.platform);
+}
 
 export function modifiersOf(event) {
     return (event.shiftKey ? SHIFT : 0) | (event.ctrlKey ? CTRL : 0) |
         (event.altKey ? ALT : 0) | (event.metaKey ? META : 0) |
-        (event.getModifierState?.("AltGraph") ? ALT_GRAPH : 0);
+        (event.getModifierState?.("AltGraph") ? ALT_GRAPH : 0) |
+        (event.altKey && altIsOption() ? ALT_IS_OPTION : 0);
 }
 
 // "Alt-F1" -> {code: "F1", key: "F1", modifiers: ALT}; "Shift-Tab", "Esc",

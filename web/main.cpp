@@ -166,8 +166,9 @@ std::optional<std::vector<std::string>> next_run() {
 }  // namespace zukcfg::web
 
 // A key event as the page hands it over: code and key as UTF-8, the
-// modifiers as bits (Shift 1, Ctrl 2, Alt 4, Meta 8, AltGr 16). The
-// keystroke as ascii | scan << 8, or -1 for none.
+// modifiers as bits (Shift 1, Ctrl 2, Alt 4, Meta 8, AltGr 16, and 32 where
+// Alt is a Mac's Option key). The keystroke as ascii | scan << 8, or -1 for
+// none.
 extern "C" EMSCRIPTEN_KEEPALIVE int zukcfg_keystroke(const char* code, const char* key,
                                                      int modifiers) {
     const zukcfg::browser::BrowserModifiers held{
@@ -176,6 +177,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int zukcfg_keystroke(const char* code, const cha
         .alt = (modifiers & 4) != 0,
         .meta = (modifiers & 8) != 0,
         .alt_graph = (modifiers & 16) != 0,
+        .alt_is_option = (modifiers & 32) != 0,
     };
     const auto keystroke = zukcfg::browser::keystroke_of_browser_key({code, key, held});
     if (!keystroke) return -1;

@@ -13,6 +13,7 @@ import { KeyBar } from "./key_bar.js";
 import { Storage, newRunId } from "./storage.js";
 import { MOST_OFFERED, noticeCells } from "./notice.js";
 import { watchForUpdates } from "./updates.js";
+import { ScreenMirror } from "./mirror.js";
 import * as files from "./files.js";
 
 const element = (id) => document.getElementById(id);
@@ -37,13 +38,15 @@ const state = {
     keyTimes: [],        // when the keys not yet shown were pressed
     // The latencies bench/web_bench.py reads: kept here, as only the page sees
     // a key's event, the screen drawn after it and the first screen of a load.
-    stats: { firstScreen: null, keyToScreen: [], keyToFrame: [], screens: 0 },
+    stats: { firstScreen: null, keyToScreen: [], keyToFrame: [], screens: 0, mirror: [] },
 };
 let module = null;
 let screen = null;
 const keyBar = new KeyBar(element("key-bar"));
+const mirror = new ScreenMirror(element("screen-text"), element("spoken"));
 let keys = null;
 let unicode = null;
+let glyphs = null;       // the character of each code page 437 byte
 let bytesOf = null;
 
 function encode(character) {
@@ -74,6 +77,7 @@ const page = {
     started({ module: program, font, unicode: table, keyText }) {
         module = program;
         unicode = table;
+        glyphs = Array.from(table, (codePoint) => String.fromCodePoint(codePoint));
         bytesOf = new Map();
         for (let byte = 255; byte >= 0; --byte) {
             bytesOf.set(String.fromCodePoint(table[byte]), byte);
@@ -104,6 +108,9 @@ const page = {
         }
         state.keyTimes = [];
         state.raw = frame.rawCells.slice();
+        const mirrored = performance.now();
+        mirror.update(rowTexts(), state.raw, screen.cursor);
+        state.stats.mirror.push(performance.now() - mirrored);
         if (frame.bells > state.bells) ring();
         state.bells = frame.bells;
         for (const resolve of state.shown.splice(0)) resolve();
@@ -268,6 +275,10 @@ function onKey(event) {
         }
         return;
     }
+    // Between runs the page is a page: Tab goes through its buttons and
+    // boxes, and Enter or Space works the one with the focus.
+    const control = event.target instanceof Element && event.target.matches("button, input");
+    if (event.key === "Tab" || (control && ["Enter", " "].includes(event.key))) return;
     const acts = { o: pick, n: newFile, r: () => restore(0) };
     for (let i = 0; i < MOST_OFFERED; ++i) acts[String(i + 1)] = () => restore(i);
     const plain = !event.ctrlKey && !event.altKey && !event.metaKey;
@@ -375,16 +386,21 @@ function setUpFiles() {
     });
 }
 
-function screenText() {
+// The 25 rows as text, each cell the character of its glyph.
+function rowTexts() {
     const rows = [];
     for (let row = 0; row < ROWS; ++row) {
         let text = "";
-        for (let column = 0; column < COLUMNS; ++column) {
-            text += String.fromCodePoint(unicode[state.raw[2 * (row * COLUMNS + column)]]);
+        for (let at = 2 * row * COLUMNS; at < 2 * (row + 1) * COLUMNS; at += 2) {
+            text += glyphs[state.raw[at]];
         }
         rows.push(text);
     }
-    return rows.join("\n");
+    return rows;
+}
+
+function screenText() {
+    return rowTexts().join("\n");
 }
 
 window.zukcfg = {
@@ -412,12 +428,14 @@ window.zukcfg = {
     nextScreen,
     // When the first screen showed (ms after navigation), how long each key
     // took from its event to the screen drawn after it and to the frame
-    // that shows it, how many screens were drawn, and whether the program
-    // waits with no key left to take.
+    // that shows it, how many screens were drawn, how long each took to
+    // mirror as text, and whether the program waits with no key left to
+    // take.
     stats: () => ({ firstScreen: state.stats.firstScreen,
                     keyToScreen: state.stats.keyToScreen.slice(),
                     keyToFrame: state.stats.keyToFrame.slice(),
                     screens: state.stats.screens,
+                    mirror: state.stats.mirror.slice(),
                     idle: state.nextRun !== null || (keys !== null && keys.idle) }),
     // The screen at twice its size, as a PNG data URL.
     picture: () => screen.picture().toDataURL("image/png"),

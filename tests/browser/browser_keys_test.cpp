@@ -148,7 +148,7 @@ TEST(BrowserKeys, AltAsThePcKeyboardGivesIt) {
         {"Alt with no known code: by the character", {"", "x", alt}, extended(45)},
         {"Alt-[ with no known code", {"", "[", alt}, std::nullopt},
         {"Alt with a national character", {"Digit2", "\xC3\xA9", alt}, std::nullopt},
-        {"Option with a key on a Mac", {"KeyA", "\xC3\xA5", alt}, std::nullopt},
+        {"Alt with a national character on a letter key", {"KeyA", "\xC3\xA5", alt}, std::nullopt},
         {"Alt-Backspace: the enhanced keyboard's code only",
          {"Backspace", "Backspace", alt},
          std::nullopt},
@@ -174,6 +174,48 @@ TEST(BrowserKeys, AltWithACharacterIsWhatTheTerminalMakesOfEscAndIt) {
         EXPECT_EQ(keystroke_of_browser_key({"", text, alt}), decoded) << "Alt-" << text;
         EXPECT_EQ(decoder.next(arrival + std::chrono::seconds(1)), std::nullopt) << text;
     }
+}
+
+// The key events Safari and Firefox send under macOS: Option with a key is
+// what the layout types with it, which a field takes; Option with a key
+// that gives its plain letter or digit is Alt with it.
+TEST(BrowserKeys, OptionOnAMacTypesWhatTheLayoutPutsOnTheKey) {
+    constexpr BrowserModifiers option{.alt = true, .alt_is_option = true};
+    constexpr BrowserModifiers option_shift{.shift = true, .alt = true, .alt_is_option = true};
+    constexpr BrowserModifiers mac{.alt_is_option = true};
+    expect_cases({
+        {"German: Option-L is @", {"KeyL", "@", option}, console::Keystroke{'@', 3}},
+        {"German: Option-7 is |", {"Digit7", "|", option}, console::Keystroke{'|', 43}},
+        {"German: Option-Shift-7 is backslash",
+         {"Digit7", "\\", option_shift},
+         console::Keystroke{'\\', 43}},
+        {"German: Option-5 is [", {"Digit5", "[", option}, console::Keystroke{'[', 26}},
+        {"German: Option-6 is ]", {"Digit6", "]", option}, console::Keystroke{']', 27}},
+        {"German: Option-8 is {", {"Digit8", "{", option}, console::Keystroke{'{', 26}},
+        {"German: Option-9 is }", {"Digit9", "}", option}, console::Keystroke{'}', 27}},
+        {"German: Option-N is a dead key", {"KeyN", "Dead", option}, std::nullopt},
+        {"German: then the space bar gives ~", {"Space", "~", mac}, console::Keystroke{'~', 41}},
+        {"... with Option still held", {"Space", "~", option}, console::Keystroke{'~', 41}},
+        {"US: Option-L is the not sign, in code page 437",
+         {"KeyL", "\xC2\xAC", option},
+         console::Keystroke{0xAA, 0}},
+        {"US: Option-A is a ring a", {"KeyA", "\xC3\xA5", option}, console::Keystroke{0x86, 0}},
+        {"US: Option-G is a copyright sign, not in code page 437",
+         {"KeyG", "\xC2\xA9", option},
+         std::nullopt},
+        {"US: Option-Space, a no-break space, is the space bar",
+         {"Space", "\xC2\xA0", option},
+         console::Keystroke{' ', 57}},
+        {"Option with a plain letter is Alt with it", {"KeyA", "a", option}, extended(30)},
+        {"Option-Shift with a capital is Alt with it", {"KeyA", "A", option_shift}, extended(30)},
+        {"Option with a plain digit is Alt with it", {"Digit1", "1", option}, extended(120)},
+        {"Option with F1 is Alt-F1", {"F1", "F1", option}, extended(console::scan::alt_f1)},
+        {"Command stays the browser's",
+         {"KeyL", "@", {.alt = true, .meta = true, .alt_is_option = true}},
+         std::nullopt},
+        // Off a Mac, Alt leaves the key what it is without it: Alt-L.
+        {"the same event elsewhere", {"KeyL", "@", alt}, extended(38)},
+    });
 }
 
 TEST(BrowserKeys, TheKeypadTypesWithItsOwnScanCodes) {

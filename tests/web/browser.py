@@ -1,37 +1,50 @@
-"""The browser edition's page in a real browser: Debian's Chromium, headless,
-driven through chromedriver by Selenium, on the built site served from
-127.0.0.1 with every request the server gets written down. Keys are real
-key events (through the DevTools input of chromedriver); the screen is read
-back through the page's hook, window.zukcfg."""
+"""The browser edition's page in a real browser, in any of the three
+engines (tests/web/engines.py): the built site served from 127.0.0.1 with
+every request the server gets written down, or the single file opened from
+disk. Keys are real key events
+(WebDriver's input); the screen is read back through the page's hook,
+window.zukcfg. Each test is written once, against Page, and runs in every
+engine: `SCRIPT [--engine NAME] SITE ZUKCFG ZUKCNF`."""
 
+import faulthandler
 import os
 import pathlib
-import shutil
 import sys
-import tempfile
 import time
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.keys import Keys
+import engines
+from engines import NotHere  # noqa: F401 (the tests take it from here)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "web"))
 from serve import serve  # noqa: E402
 
 TIMEOUT = 10.0
+# Seconds after which a run still going has hung (ctest ends it at 300).
+HUNG_AFTER = 270
 
-FLAGS = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-         "--disable-background-networking", "--disable-component-update", "--disable-sync",
-         "--window-size=1280,900"]
+# The tests' key names, as the DOM names them.
+NAMED = {"Down": "ArrowDown", "Up": "ArrowUp", "Left": "ArrowLeft", "Right": "ArrowRight",
+         "Enter": "Enter", "Esc": "Escape", "Tab": "Tab", "Home": "Home", "End": "End",
+         "PgUp": "PageUp", "PgDn": "PageDown", "Ins": "Insert", "Del": "Delete",
+         "Backspace": "Backspace", **{f"F{n}": f"F{n}" for n in range(1, 13)}}
+MODIFIERS = {"Alt": "Alt", "Ctrl": "Control", "Shift": "Shift"}
 
-NAMED = {"Down": Keys.ARROW_DOWN, "Up": Keys.ARROW_UP, "Left": Keys.ARROW_LEFT,
-         "Right": Keys.ARROW_RIGHT, "Enter": Keys.ENTER, "Esc": Keys.ESCAPE, "Tab": Keys.TAB,
-         "Home": Keys.HOME, "End": Keys.END, "PgUp": Keys.PAGE_UP, "PgDn": Keys.PAGE_DOWN,
-         "Ins": Keys.INSERT, "Del": Keys.DELETE, "Backspace": Keys.BACKSPACE,
-         **{f"F{n}": getattr(Keys, f"F{n}") for n in range(1, 13)}}
-MODIFIERS = {"Alt": Keys.ALT, "Ctrl": Keys.CONTROL, "Shift": Keys.SHIFT}
+
+class Site:
+    """The built site (a folder) or the single file, and the engine to open
+    it in; a path to os and shutil."""
+
+    def __init__(self, path, engine="chromium"):
+        self.path = os.fspath(path)
+        self.engine = engine
+
+    def __fspath__(self):
+        return self.path
+
+    def at(self, path):
+        """The page at PATH (a copy, the single file), in the same engine."""
+        return Site(path, self.engine)
 
 
 def key_parts(name):
@@ -53,44 +66,32 @@ def page_url(site, requests):
 
 
 class Page:
-    """The page of SITE (the site's folder, or the single file) + QUERY in a
-    browser of its own (a fresh profile). BROWSER_FLAGS are Chromium's
-    switches beyond the usual; SCRIPTS False turns off JavaScript for pages
-    (the driver's own scripts still run); STARTED False does not wait for
-    the first screen."""
+    """The page of SITE (a Site, or a path opened in Chromium) + QUERY in a
+    browser of its own (a fresh profile), in SITE's engine. BROWSER_FLAGS
+    are Chromium's switches beyond the usual; SCRIPTS False turns off
+    JavaScript for pages (the driver's own scripts still run); STARTED
+    False does not wait for the first screen; OPENED False does not open
+    the page at all (load() opens it)."""
 
     def __init__(self, site, query="", downloads=None, browser_flags=(), scripts=True,
-                 started=True):
-        self.site = site
+                 started=True, opened=True):
+        self.site = site if isinstance(site, Site) else Site(site)
+        self.engine = self.site.engine
+        if browser_flags and self.engine != "chromium":
+            raise NotHere(f"Chromium's switches {list(browser_flags)}: not {self.engine}'s")
         self.requests = []
-        self.url, self.server = page_url(site, self.requests)
-        self.profile = tempfile.TemporaryDirectory()
-        options = webdriver.ChromeOptions()
-        for flag in FLAGS + list(browser_flags) + [f"--user-data-dir={self.profile.name}"]:
-            options.add_argument(flag)
-        if os.geteuid() == 0:
-            options.add_argument("--no-sandbox")
-        if shutil.which("chromium"):
-            options.binary_location = shutil.which("chromium")
-        prefs = {}
-        if downloads:
-            prefs.update({"download.default_directory": downloads,
-                          "download.prompt_for_download": False})
-        if not scripts:
-            prefs["profile.managed_default_content_settings.javascript"] = 2
-        if prefs:
-            options.add_experimental_option("prefs", prefs)
-        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-        self.driver = webdriver.Chrome(service=Service(shutil.which("chromedriver")),
-                                       options=options)
+        self.url, self.server = page_url(self.site.path, self.requests)
         try:
-            if downloads:
-                self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
-                                            {"behavior": "allow", "downloadPath": downloads})
-            if started:
+            self.browser, self.profile = engines.launch(self.engine, downloads,
+                                                        flags=browser_flags, scripts=scripts)
+        except BaseException:
+            self.stop_server()
+            raise
+        try:
+            if opened and started:
                 self.load(query)
-            else:
-                self.driver.get(self.url + query)
+            elif opened:
+                self.browser.get(self.url + query)
         except BaseException:
             self.close()
             raise
@@ -102,7 +103,7 @@ class Page:
         self.close()
 
     def close(self):
-        self.driver.quit()
+        self.browser.quit()
         self.stop_server()
         self.profile.cleanup()
 
@@ -114,7 +115,7 @@ class Page:
             self.server = None
 
     def load(self, query=""):
-        self.driver.get(self.url + query)
+        self.browser.get(self.url + query)
         self.wait(lambda: self.js("return !!(window.zukcfg && zukcfg.stats().idle)"),
                   "the page's first screen")
 
@@ -125,15 +126,26 @@ class Page:
                       "while (!navigator.serviceWorker.controller) {"
                       " await new Promise((later) => setTimeout(later, 10)); }")
 
+    @property
+    def driver(self):
+        """Selenium's driver, for what only Chromium's tests do (its tabs,
+        its DevTools commands)."""
+        if self.engine != "chromium":
+            raise NotHere(f"Chromium's own driver: {self.engine} is not driven by it")
+        return self.browser.driver
+
+    def before_scripts(self, source):
+        """SOURCE runs in every document from now on before the page's own
+        scripts (to take a feature away, as some browsers lack it)."""
+        self.browser.before_scripts(source)
+
     def js(self, script, *args):
-        return self.driver.execute_script(script, *args)
+        """Runs SCRIPT, a function body of ARGS (`arguments`); its result."""
+        return self.browser.js(script, args)
 
     def js_async(self, script, *args):
         """Runs SCRIPT, an async function body; its result, or its error raised."""
-        outcome = self.driver.execute_async_script(
-            "const done = arguments[arguments.length - 1];"
-            f"(async () => {{ {script} }})(...arguments).then("
-            "(value) => done({value}), (error) => done({error: String(error)}));", *args)
+        outcome = self.browser.js_async(script, args)
         if "error" in outcome:
             raise AssertionError(f"in the page: {outcome['error']}")
         return outcome.get("value")
@@ -163,14 +175,24 @@ class Page:
         """Real key presses, by name: "Down", "Alt-F1", "Ctrl-Left", "a", ..."""
         for name in names:
             held, key = key_parts(name)
-            chain = ActionChains(self.driver)
-            for modifier in held:
-                chain.key_down(MODIFIERS[modifier])
-            chain.send_keys(NAMED.get(key, key))
-            for modifier in reversed(held):
-                chain.key_up(MODIFIERS[modifier])
-            chain.perform()
+            self.browser.press([MODIFIERS[modifier] for modifier in held], NAMED.get(key, key))
             self.settled()
+
+    def click(self, selector):
+        """A real click on the element SELECTOR finds."""
+        self.browser.click(selector)
+
+    def upload(self, selector, path):
+        """The file at PATH chosen in the file input SELECTOR finds."""
+        self.browser.upload(selector, path)
+
+    def resize(self, width, height):
+        self.browser.resize(width, height)
+
+    def has_file_handles(self):
+        """Whether the engine has the File System Access API's picker, and
+        so saves back into the file opened."""
+        return self.js("return !!window.showOpenFilePicker")
 
     def type(self, text):
         for character in text:
@@ -206,21 +228,67 @@ class Page:
             column, row))
 
     def errors(self):
-        return [entry["message"] for entry in self.driver.get_log("browser")
-                if entry["level"] == "SEVERE"]
+        """What the page wrote to its console as errors; None where the
+        engine does not tell."""
+        return self.browser.errors()
+
+
+def arguments():
+    """[--engine NAME] SITE ZUKCFG ZUKCNF: (the Site, zukcfg, zukcnf)."""
+    words = sys.argv[1:]
+    engine = "chromium"
+    if words[:1] == ["--engine"]:
+        engine = words[1]
+        words = words[2:]
+    if engine not in engines.ENGINES:
+        sys.exit(f"unknown engine {engine} (one of {', '.join(engines.ENGINES)})")
+    site, zukcfg, zukcnf = (os.path.abspath(path) for path in words[:3])
+    return Site(site, engine), zukcfg, zukcnf
+
+
+# The exit status of a run skipped (ctest's SKIP_RETURN_CODE).
+SKIPPED = 77
+
+
+def engine_absent(engine):
+    """Whether ENGINE is missing here, said: a run without it is skipped,
+    or fails where ZUKCFG_REQUIRE_BROWSERS is set (scripts/test installs
+    the three, and sets it)."""
+    lacking = engines.missing(engine)
+    if lacking:
+        required = bool(os.environ.get("ZUKCFG_REQUIRE_BROWSERS"))
+        print(f"{'FAIL' if required else 'skip'}: {engine} cannot run here: no {lacking} "
+              "(scripts/deps --test installs it)", flush=True)
+    return bool(lacking)
+
+
+def exit_status_absent():
+    return 1 if os.environ.get("ZUKCFG_REQUIRE_BROWSERS") else SKIPPED
 
 
 def run_tests(tests):
-    """usage: SCRIPT SITE ZUKCFG ZUKCNF; runs each test(site, zukcfg, zukcnf)
-    and reports it by name."""
-    site, zukcfg, zukcnf = (os.path.abspath(path) for path in sys.argv[1:4])
-    failed = 0
+    """usage: SCRIPT [--engine NAME] SITE ZUKCFG ZUKCNF; runs each
+    test(site, zukcfg, zukcnf) and reports it by name."""
+    site, zukcfg, zukcnf = arguments()
+    if engine_absent(site.engine):
+        return exit_status_absent()
+    print(f"in {site.engine}", flush=True)
+    # A browser or driver that hangs: where it hung, before ctest's timeout
+    # ends the run without a word.
+    faulthandler.dump_traceback_later(HUNG_AFTER, exit=True)
+    failed = skipped = 0
     for test in tests:
         try:
             test(site, zukcfg, zukcnf)
             print(f"ok   {test.__name__}", flush=True)
+        except NotHere as why:
+            skipped += 1
+            print(f"skip {test.__name__}: {why}", flush=True)
         except AssertionError as error:
             failed += 1
             print(f"FAIL {test.__name__}: {error}", flush=True)
-    print(f"{len(tests) - failed} passed, {failed} failed")
+        except Exception as error:  # the browser or its driver broke: the next test goes on
+            failed += 1
+            print(f"FAIL {test.__name__}: {type(error).__name__}: {error}", flush=True)
+    print(f"{len(tests) - failed - skipped} passed, {failed} failed, {skipped} skipped")
     return 1 if failed else 0

@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
-"""The browser edition as its users get it, in Chromium: the single file
+"""The browser edition as its users get it, in each engine: the single file
 opened from disk (hostile files as the site takes them), the site from its
 service worker's cache with the server gone, its updates (a new version
 says so, a failed one leaves the old one working), and installable; a page
 that cannot start says what to do without any script, and an error after
 the start shows on the page.
 
-usage: delivery_test.py SITE ZUKCFG ZUKCNF"""
+usage: delivery_test.py [--engine NAME] SITE ZUKCFG ZUKCNF"""
 
 import os
 import shutil
@@ -22,9 +22,10 @@ from walk_test import single_file
 HERE = os.path.dirname(os.path.abspath(__file__))
 BUNDLE = os.path.join(HERE, "..", "..", "web", "bundle.py")
 
+
 def pick(page, path):
     """PATH through the page's file input, as the user picks it."""
-    page.driver.find_element("id", "picker").send_keys(path)
+    page.upload("#picker", path)
     page.settled()
 
 
@@ -74,9 +75,9 @@ def the_single_file_says_what_this_browser_cannot_do_from_disk(site, zukcfg, zuk
     demo = demo_record(zukcnf)
     with tempfile.TemporaryDirectory() as downloads, \
             Page(single_file(site), downloads=downloads, started=False) as page:
-        page.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source":
+        page.before_scripts(
             "delete window.showOpenFilePicker; delete Window.prototype.showOpenFilePicker;"
-            "Object.defineProperty(window, 'indexedDB', {value: undefined});"})
+            "Object.defineProperty(window, 'indexedDB', {value: undefined});")
         page.load()
         for line in ("Opened from disk, this browser keeps no edits: save (3) before you close.",
                      "Saves are downloads: this browser cannot write into the file you open."):
@@ -94,8 +95,9 @@ def the_site_opens_from_its_cache_with_the_server_gone(site, zukcfg, zukcnf):
     demo = demo_record(zukcnf)
     with tempfile.TemporaryDirectory() as downloads, Page(site, downloads=downloads) as page:
         page.offline_ready()
-        installable = page.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
-        assert installable["installabilityErrors"] == [], f"not installable: {installable}"
+        if page.engine == "chromium":  # the one engine here that tells
+            installable = page.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+            assert installable["installabilityErrors"] == [], f"not installable: {installable}"
         page.stop_server()
         for query in ("", "?mono"):
             page.load(query)
@@ -127,7 +129,7 @@ def a_new_version_replaces_the_old_and_a_failed_one_does_not(site, zukcfg, zukcn
     with tempfile.TemporaryDirectory() as scratch:
         copy = os.path.join(scratch, "site")
         shutil.copytree(site, copy)
-        with Page(copy) as page:
+        with Page(site.at(copy)) as page:
             page.offline_ready()
             old = page.js("return zukcfg.version()")
             # An update that cannot be fetched whole: the old version stays.
@@ -153,14 +155,27 @@ def a_new_version_replaces_the_old_and_a_failed_one_does_not(site, zukcfg, zukcn
             assert page.js("return zukcfg.version().version") == "9.9.9", "offline: not the new"
 
 
-def a_page_that_cannot_start_says_what_to_do(site, zukcfg, zukcnf):
+# The messages for a page that cannot start, as shown.
+SHOWN = "return [...document.querySelectorAll('.cannot-start')]" \
+    ".filter((e) => e.checkVisibility?.() ?? e.offsetParent).map((e) => e.innerText)"
+
+
+def a_page_without_scripts_or_webassembly_says_what_to_do(site, zukcfg, zukcnf):
     del zukcfg, zukcnf
-    shown = "return [...document.querySelectorAll('.cannot-start')]" \
-        ".filter((e) => e.checkVisibility?.() ?? e.offsetParent).map((e) => e.innerText)"
     # Scripts off: the noscript message, at once.
     with Page(site, scripts=False, started=False) as page:
-        page.wait(lambda: any("needs JavaScript" in text for text in page.js(shown)),
+        page.wait(lambda: any("needs JavaScript" in text for text in page.js(SHOWN)),
                   "the message for scripts off")
+    # No WebAssembly: the message, and why.
+    with Page(single_file(site), started=False) as page:
+        page.before_scripts("delete globalThis.WebAssembly;")
+        page.browser.get(page.url)
+        page.wait(lambda: any("runs no WebAssembly" in text for text in page.js(SHOWN)),
+                  "the message for no WebAssembly")
+
+
+def a_page_that_cannot_start_says_what_to_do(site, zukcfg, zukcnf):
+    del zukcfg, zukcnf
     # The script refused (a copy whose script is not the one its policy
     # names, as an extension or a proxy may leave it): the static message.
     with tempfile.TemporaryDirectory() as scratch:
@@ -171,19 +186,12 @@ def a_page_that_cannot_start_says_what_to_do(site, zukcfg, zukcnf):
             text = f.read()
         with open(page_file, "w", encoding="utf-8") as f:
             f.write(text.replace("<script type=\"module\">", "<script type=\"module\">;", 1))
-        with Page(copy, started=False) as page:
-            page.wait(lambda: any("has not started" in text for text in page.js(shown)),
+        with Page(site.at(copy), started=False) as page:
+            page.wait(lambda: any("has not started" in text for text in page.js(SHOWN)),
                       "the message for a script refused")
-    # No WebAssembly: the message, and why.
-    with Page(single_file(site), started=False) as page:
-        page.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
-                                    {"source": "delete globalThis.WebAssembly;"})
-        page.driver.get(page.url)
-        page.wait(lambda: any("runs no WebAssembly" in text for text in page.js(shown)),
-                  "the message for no WebAssembly")
     # Started: no message, and an error later shows on the page.
     with Page(site) as page:
-        assert page.js(shown) == [], f"shown on a page that started: {page.js(shown)}"
+        assert page.js(SHOWN) == [], f"shown on a page that started: {page.js(SHOWN)}"
         # A drop event without its data, which the page's handler does not
         # expect: an error in the page's own script.
         page.js("document.body.dispatchEvent(new DragEvent('drop', {bubbles: true}))")
@@ -197,6 +205,7 @@ TESTS = [the_single_file_takes_hostile_files_as_the_site,
          the_single_file_says_what_this_browser_cannot_do_from_disk,
          the_site_opens_from_its_cache_with_the_server_gone,
          a_new_version_replaces_the_old_and_a_failed_one_does_not,
+         a_page_without_scripts_or_webassembly_says_what_to_do,
          a_page_that_cannot_start_says_what_to_do]
 
 if __name__ == "__main__":

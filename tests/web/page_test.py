@@ -1,18 +1,18 @@
 #!/usr/bin/env python3
-"""The page of the browser edition in Chromium: the files (the picker, a
+"""The page of the browser edition in a browser: the files (the picker, a
 drop, saving back into the opened file, a failed save, the terminal's
 messages), the edits kept over a reload, the screen (colours through the
 palette, the monochrome look, the cursor, the bell, the scaling), and the
 keys and buttons.
 
-usage: page_test.py SITE ZUKCFG ZUKCNF"""
+usage: page_test.py [--engine NAME] SITE ZUKCFG ZUKCNF"""
 
 import os
 import subprocess
 import sys
 import tempfile
 
-from browser import Page, run_tests
+from browser import NotHere, Page, run_tests
 from walk import GENERAL, MENU, TABLE, demo_record
 
 NOTICE_MESSAGE_ROW = 12
@@ -32,6 +32,11 @@ PRIVATE_BYTES = """
     const handle = await directory.getFileHandle("demo.cnf");
     return Array.from(new Uint8Array(await (await handle.getFile()).arrayBuffer()));
 """
+
+
+def needs_file_handles(page):
+    if not page.has_file_handles():
+        raise NotHere("no File System Access API here: a save is a download")
 
 
 def terminal_message(zukcfg, args, files):
@@ -63,6 +68,7 @@ def a_save_goes_back_into_the_opened_file(site, zukcfg, zukcnf):
     del zukcfg
     demo = demo_record(zukcnf)
     with tempfile.TemporaryDirectory() as downloads, Page(site, downloads=downloads) as page:
+        needs_file_handles(page)
         page.open("demo.cnf", demo, PRIVATE_FILE)
         page.wait_text(*MENU)
         page.press("1", "Down", "Down", "Down", "Down", "-", "Esc", "3")
@@ -79,6 +85,7 @@ def a_file_changed_meanwhile_is_overwritten_only_on_a_second_save(site, zukcfg, 
     other = bytearray(demo)
     other[26] = ord("X")  # the font directory, as another program saved it
     with Page(site) as page:
+        needs_file_handles(page)
         page.open("demo.cnf", demo, PRIVATE_FILE)
         page.press("1", "Down", "Down", "Down", "Down", "-", "Esc")
         page.js_async("await new Promise((later) => setTimeout(later, 20));" +
@@ -127,10 +134,13 @@ def a_failed_save_returns_to_the_menu_with_the_edits(site, zukcfg, zukcnf):
 
 
 def the_edits_are_kept_over_a_reload(site, zukcfg, zukcnf):
+    """With a handle to the file where the engine gives one, and saved back
+    into it; elsewhere saved as a download."""
     del zukcfg
     demo = demo_record(zukcnf)
-    with Page(site) as page:
-        page.open("demo.cnf", demo, PRIVATE_FILE)
+    with tempfile.TemporaryDirectory() as downloads, Page(site, downloads=downloads) as page:
+        handles = page.has_file_handles()
+        page.open("demo.cnf", demo, PRIVATE_FILE if handles else None)
         page.press("1", "Down", "Down", "Down", "Down", "-", "Esc")
         page.wait_text(*MENU)
         page.load()
@@ -140,8 +150,12 @@ def the_edits_are_kept_over_a_reload(site, zukcfg, zukcnf):
         page.press("1")
         page.wait_text(60, 14, "2", "the restored edit")
         page.press("Esc", "3")
-        page.wait_text(5, NOTICE_MESSAGE_ROW, "Saved into demo.cnf.", "saved into the file")
-        written = bytes(page.js_async(PRIVATE_BYTES))
+        if handles:
+            page.wait_text(5, NOTICE_MESSAGE_ROW, "Saved into demo.cnf.", "saved into the file")
+            written = bytes(page.js_async(PRIVATE_BYTES))
+        else:
+            page.wait_text(5, NOTICE_MESSAGE_ROW, "Saved as demo.cnf (a download).")
+            written = page.saved()
         assert written == page.saved() and written != demo
         page.load()
         assert "restore" not in "\n".join(page.rows()), "saved edits are offered again"
@@ -162,7 +176,7 @@ def leaving_without_saving_offers_another_file(site, zukcfg, zukcnf):
             path = os.path.join(directory, "other.cnf")
             with open(path, "wb") as f:
                 f.write(demo)
-            page.driver.find_element("id", "picker").send_keys(path)
+            page.upload("#picker", path)
             page.settled()
             page.wait_text(0, 0, "File: OTHER.CNF")
         page.press("4")
@@ -287,18 +301,36 @@ def alt_with_punctuation_gives_no_key(site, zukcfg, zukcnf):
         page.wait_text(10, 6, r"C:\ZUK\FONTS x", "Alt-Space typing a blank")
 
 
+def option_on_a_mac_types_what_the_layout_puts_there(site, zukcfg, zukcnf):
+    """The key events of a German Mac layout, as Safari and Firefox send
+    them there: Option-L types @ into a field; Option-A, with the key's
+    plain letter, is Alt-A and types nothing."""
+    del zukcfg
+    with Page(site) as page:
+        page.js("for (const name of ['platform', 'userAgentData']) {"
+                " Object.defineProperty(Navigator.prototype, name,"
+                " {get: () => (name === 'platform' ? 'MacIntel' : undefined)}); }")
+        page.open("demo.cnf", demo_record(zukcnf))
+        page.press("1", "End")
+        press = ("for (const [key, code] of arguments[0]) document.dispatchEvent("
+                 "new KeyboardEvent('keydown', {key, code, altKey: true, bubbles: true,"
+                 " cancelable: true}));")
+        page.js(press, [["a", "KeyA"], ["@", "KeyL"]])
+        page.settled()
+        page.wait_text(10, 6, r"C:\ZUK\FONTS@", "Option-L typing @, Option-A nothing")
+
+
 def the_buttons_send_their_keys(site, zukcfg, zukcnf):
     del zukcfg
     with Page(site) as page:
         page.open("demo.cnf", demo_record(zukcnf))
         page.press("2", "Up", "Up")
-        button = page.driver.find_element("css selector", "button[data-key='Alt-F1']")
-        button.click()
+        page.click("button[data-key='Alt-F1']")
         page.settled()
         page.wait_text(0, 24, "    Use F1 and F2 to select printer, Alt-F3 to Copy")
         assert page.js("return document.activeElement === document.body"), \
             "the button took the focus"
-        page.driver.find_element("css selector", "button[data-key='Esc']").click()
+        page.click("button[data-key='Esc']")
         page.settled()
         page.wait_text(0, 22, "Printer       : Epson LQ / NEC P5")
         # Shift-F1 for Alt-F1, which the desktop may keep.
@@ -306,11 +338,11 @@ def the_buttons_send_their_keys(site, zukcfg, zukcnf):
         page.wait_text(0, 24, "    Use F1 and F2 to select printer, Alt-F3 to Copy")
         page.press("Esc")
         page.wait_text(0, 22, "Printer       : Epson LQ / NEC P5")
-        page.driver.find_element("css selector", "button[data-key='Esc']").click()
+        page.click("button[data-key='Esc']")
         page.settled()
         page.wait_text(*MENU)
         page.js("document.getElementById('touch-keys').hidden = false")
-        page.driver.find_element("css selector", "button[data-key='Down']").click()
+        page.click("button[data-key='Down']")
         page.settled()
         page.wait_text(42, 14, " ")
 
@@ -323,7 +355,7 @@ def the_screen_fills_the_window_at_its_aspect(site, zukcfg, zukcnf):
         page.press("2")
         page.wait_text(*TABLE)
         for width, height in [(1280, 900), (700, 1000), (1920, 700), (500, 400)]:
-            page.driver.set_window_size(width, height)
+            page.resize(width, height)
             box = page.js_async(
                 "await new Promise((shown) => requestAnimationFrame("
                 "() => requestAnimationFrame(shown)));"
@@ -372,6 +404,7 @@ TESTS = [files_that_do_not_open_give_the_terminals_messages,
          the_bell_flashes_the_screen,
          the_keys_a_browser_would_take_stay_the_pages,
          alt_with_punctuation_gives_no_key,
+         option_on_a_mac_types_what_the_layout_puts_there,
          the_buttons_send_their_keys,
          the_screen_fills_the_window_at_its_aspect]
 

@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """The pictures of the browser edition (docs/browser/*.png, shown in
 docs/browser.md): each screen as the page draws it, at twice its size,
-taken from a walk in Chromium over the demonstration file.
+taken from a walk in Chromium over the demonstration file. The page draws its cells itself,
+pixel by pixel, from the program's own font, so every engine must draw the
+very same pixels.
 
-  pictures.py SITE ZUKCFG ZUKCNF             checks that the page still draws
-                                              every picture, pixel for pixel
-  pictures.py --update DIR SITE ZUKCNF       draws them anew into DIR"""
+  pictures.py [--engine NAME] SITE ZUKCFG ZUKCNF   checks that the page
+                                          still draws every picture, pixel
+                                          for pixel
+  pictures.py --update DIR SITE ZUKCNF    draws them anew into DIR"""
 
 import base64
 import os
@@ -13,7 +16,7 @@ import struct
 import sys
 import zlib
 
-from browser import Page
+from browser import Page, Site, arguments, engine_absent, exit_status_absent
 from walk import COLOURS, MENU, TABLE, demo_record
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -103,6 +106,7 @@ def png(width, height, rgb):
 
 
 def update(directory, site, zukcnf):
+    site = Site(site)
     demo = demo_record(zukcnf)
     os.makedirs(directory, exist_ok=True)
     for name, query, keys, expected in PICTURES:
@@ -121,6 +125,11 @@ def check(site, zukcnf):
         with open(os.path.join(PICTURES_DIR, f"{name}.png"), "rb") as f:
             wanted = base64.b64encode(f.read()).decode()
         with Page(site, query) as page:
+            if name == "notice" and not page.has_file_handles():
+                # The notice adds a line where saves are downloads: the
+                # picture in docs/browser.md is of an engine that writes back.
+                print(f"skip {name}: in {site.engine} the notice says saves are downloads")
+                continue
             show(page, keys, expected, demo)
             differing = page.js_async(DIFFERENCE, wanted)
         if differing:
@@ -140,8 +149,11 @@ def main():
         directory, site, zukcnf = sys.argv[2:5]
         update(os.path.abspath(directory), os.path.abspath(site), os.path.abspath(zukcnf))
         return 0
-    site, _, zukcnf = sys.argv[1:4]
-    return check(os.path.abspath(site), os.path.abspath(zukcnf))
+    site, _, zukcnf = arguments()
+    if engine_absent(site.engine):
+        return exit_status_absent()
+    print(f"in {site.engine}", flush=True)
+    return check(site, zukcnf)
 
 
 if __name__ == "__main__":

@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """The browser edition against the terminal edition: the same walks through
 the prompt, the menu, the General screen, the colour screen and the Font
-Assignment Table, with real key events in Chromium and the same keys sent
+Assignment Table, with real key events in a browser and the same keys sent
 to zukcfg in tmux. After every step both show the same 25 rows, and the
 saved files are the same byte for byte, in the site served and in the
 single file opened from disk. Nothing reaches the network once the page
 has loaded (the site: its page, then its service worker's files).
 
-usage: walk_test.py SITE ZUKCFG ZUKCNF"""
+usage: walk_test.py [--engine NAME] SITE ZUKCFG ZUKCNF"""
 
 import os
 import sys
@@ -56,8 +56,8 @@ def assert_same_bytes(browser, terminal):
 
 
 def single_file(site):
-    """The single file, built beside the site."""
-    return os.path.join(os.path.dirname(site), "zukcfg.html")
+    """The single file, built beside the site, in SITE's engine."""
+    return site.at(os.path.join(os.path.dirname(site.path), "zukcfg.html"))
 
 
 def demo_walk_saves_what_the_terminal_saves(site, zukcfg, zukcnf):
@@ -84,7 +84,8 @@ def demo_walk_in(site, zukcfg, zukcnf):
                             ".map((entry) => entry.name)")
         strangers = [url for url in resources if not url.startswith(page.url)]
         assert not strangers, f"the page reached elsewhere: {strangers}"
-        assert not page.errors(), f"the page's console: {page.errors()}"
+        errors = page.errors()  # None: the engine does not tell
+        assert not errors, f"the page's console: {errors}"
     with TerminalWalk(zukcfg, ["demo"], {"demo.cnf": demo}) as terminal:
         replay(terminal, DEMO_WALK, screens)
         assert terminal.names() == ["demo.cnf"]
