@@ -5,9 +5,12 @@ follows it, on a fresh clone of SOURCE's commit, in an 80x24 terminal.
 The commands are the lines of the indented blocks of the README's
 "## First run" section, in order, typed into one shell in tmux at the top
 of the clone (so an `export` holds for the lines after it). A line that
-starts zukcfg (`scripts/run ...`) must bring up the main menu, and `4`
-leaves it; every line must end with status 0. The first `scripts/run`
-builds both programs in the clone: the one slow step.
+starts zukcfg (`scripts/run ...`) must bring up the main menu, and `3`
+saves and leaves it, as the README tells; every line must end with status
+0. The first `scripts/run` builds both programs in the clone, the one slow
+step, and says so. Then the checkout is clean as git sees it (the saved
+file ignored), and without the programs on the PATH a missing file's hint
+names a zukcnf command that runs there.
 
 Only what is committed is cloned: a SOURCE that is no git checkout skips
 the test (status 77).
@@ -26,7 +29,9 @@ BUILD_TIMEOUT = 420  # seconds: the first build, on a machine busy with other te
 TIMEOUT = 30  # seconds any other line may take
 MENU_TITLE = "ZUK 3.2 Configuration Utility Main Menu"
 TOO_SMALL = "needs a terminal of at least"
-LEAVE = "4"  # the main menu's leave without saving
+SAVE = "3"  # the main menu's save and leave
+FIRST_BUILD = "run: building zukcfg and zukcnf"
+HINT = "without names asks for a file and can create it; or "
 
 
 def first_run_lines(readme):
@@ -64,7 +69,10 @@ def ended(rows):
 
 
 def status_of(pane, line, timeout):
-    """The status of the line just run, asked at the shell's next prompt."""
+    """The status of the line just run, asked at the shell's next prompt
+    (typed while the line still runs, the answer would stand on the
+    prompt's row)."""
+    wait(pane, ended, f"the prompt after `{line}`", timeout)
     marker = f"STATUS{time.monotonic_ns()}"
     pane.send_text(f"echo {marker}=$?")
     pane.send("Enter")
@@ -86,13 +94,39 @@ def run(pane, line, first_build):
         if not any(MENU_TITLE in r for r in rows):
             raise AssertionError(f"`{line}` shows no main menu at 80x{ROWS}:\n" +
                                  "\n".join(rows).rstrip())
-        pane.send(LEAVE)
-        wait(pane, lambda rows: MENU_TITLE not in "\n".join(rows), f"leaving `{line}` with {LEAVE}",
+        pane.send(SAVE)
+        wait(pane, lambda rows: MENU_TITLE not in "\n".join(rows), f"leaving `{line}` with {SAVE}",
              TIMEOUT)
     status = status_of(pane, line, TIMEOUT)
     if status != "0":
-        history = pane.tmux("capture-pane", "-p", "-J", "-S", "-60", "-t", "main")
-        raise AssertionError(f"`{line}` ended with status {status}:\n{history.rstrip()}")
+        raise AssertionError(f"`{line}` ended with status {status}:\n{history(pane).rstrip()}")
+
+
+def history(pane):
+    return pane.tmux("capture-pane", "-p", "-J", "-S", "-200", "-t", "main")
+
+
+def check_after_the_lines(pane, clone):
+    """What the first run leaves: word of the first build, a clean checkout,
+    and a hint whose zukcnf command runs where the programs are not on the
+    PATH."""
+    if FIRST_BUILD not in history(pane):
+        raise AssertionError("the first scripts/run did not say what it was building")
+    status = subprocess.run(["git", "-C", clone, "status", "--porcelain"], check=True,
+                            capture_output=True, text=True).stdout
+    if status:
+        raise AssertionError(f"the checkout is not clean after the first run:\n{status}")
+    pane.send_text("PATH=/usr/bin:/bin scripts/run missing")
+    pane.send("Enter")
+    if status_of(pane, "scripts/run missing", TIMEOUT) != "1":
+        raise AssertionError("scripts/run missing did not end with status 1")
+    hint = next((row for row in history(pane).split("\n") if HINT in row), None)
+    if hint is None:
+        raise AssertionError("no hint after the missing file:\n" + history(pane))
+    zukcnf = hint.split("; or ")[1].removesuffix(" new FILE")
+    if zukcnf not in ("zukcnf", "build-run/bin/zukcnf"):
+        raise AssertionError(f"the hint names {zukcnf!r}")
+    run(pane, f"PATH=/usr/bin:/bin {zukcnf} new new.cnf", False)
 
 
 def main():
@@ -119,6 +153,8 @@ def main():
                 run(pane, line, not built)
                 built = built or line.startswith(("scripts/run", "./scripts/run"))
                 print(f"ok   {line}")
+            check_after_the_lines(pane, clone)
+            print("ok   the first build said so, the checkout is clean, the hint's zukcnf runs")
     print(f"ok   the README's First run, {len(lines)} lines, on a fresh clone at 80x{ROWS}")
     return 0
 
