@@ -13,6 +13,7 @@
 #include <string>
 
 #include "record/config_file.h"
+#include "save_fixture.h"
 #include "support/records.h"
 #include "support/scripted_files.h"
 #include "support/temp_dir.h"
@@ -64,25 +65,13 @@ std::vector<std::uint8_t> other_record() {
     return bytes;
 }
 
-class ConcurrentSave : public ::testing::Test {
+class ConcurrentSave : public testing::SaveFixture {
 protected:
-    void SetUp() override { image = testing::image_of(busy_record()); }
-
-    LoadedFile load(const std::string& name) {
-        LoadedFile loaded;
-        ConfigImage scratch;
-        EXPECT_EQ(load_config_file(scratch, name, ops, loaded), LoadResult::loaded) << name;
-        return loaded;
-    }
     SaveOutcome save(const std::string& name, const LoadedFile* loaded, bool overwrite = false,
                      FileOps* through = nullptr) {
         return save_config_file(image, name, through != nullptr ? *through : ops,
                                 SaveOptions{loaded, overwrite, 100ms});
     }
-
-    testing::TempDir dir;
-    FileOps ops;
-    ConfigImage image;
 };
 
 TEST_F(ConcurrentSave, WhileAnotherSaveHoldsTheLockASaveWaitsThenWritesNothing) {

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "record/config_file.h"
+#include "save_fixture.h"
 #include "support/records.h"
 #include "support/scripted_files.h"
 #include "support/temp_dir.h"
@@ -45,16 +46,8 @@ int in_child(const std::function<int()>& body, bool as_nobody = false) {
     return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
 }
 
-class Save : public ::testing::Test {
+class Save : public testing::SaveFixture {
 protected:
-    void SetUp() override { image = testing::image_of(busy_record()); }
-
-    LoadedFile load(const std::string& name) {
-        LoadedFile loaded;
-        ConfigImage scratch;
-        EXPECT_EQ(load_config_file(scratch, name, ops, loaded), LoadResult::loaded) << name;
-        return loaded;
-    }
     SaveOutcome save(const std::string& name, const LoadedFile* loaded = nullptr,
                      bool overwrite = false) {
         return save_config_file(image, name, ops, SaveOptions{loaded, overwrite});
@@ -65,10 +58,6 @@ protected:
                 << entry.path();
         }
     }
-
-    testing::TempDir dir;
-    FileOps ops;
-    ConfigImage image;
 };
 
 TEST_F(Save, ALinkPlantedAfterTheLoadIsNeverFollowed) {

@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <span>
+#include <string>
 
 #include "program_run.h"
 #include "support/records.h"
@@ -84,6 +86,27 @@ bool have(const char* shell) {
     return false;
 }
 
+// One line of bash's completion: the words as COMP_WORDS holds them
+// (quoted for eval) and the replies the script gives, one a line.
+struct BashCase {
+    std::string words;
+    std::string replies;
+};
+
+// Runs every case through the harness in one bash and checks its replies.
+void expect_bash_replies(std::span<const BashCase> cases) {
+    std::string input;
+    std::string expected;
+    for (const BashCase& c : cases) {
+        input += c.words + "\n";
+        expected += c.replies + "\n";
+    }
+    const ProgramRun run = run_program(
+        "/bin/bash", {"--norc", "-c", harness, "harness", completion_script("zukcnf")}, input);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, expected);
+}
+
 class Completion : public ::testing::Test {
 protected:
     zukcfg::testing::TempDir dir;
@@ -94,11 +117,7 @@ TEST_F(Completion, BashCompletesCommandsOptionsNamesValuesAndFiles) {
         zukcfg::testing::write_file(file, zukcfg::testing::default_record());
     }
     std::filesystem::create_directory("sub");
-    struct Case {
-        std::string words;  // as COMP_WORDS holds them, quoted for eval
-        std::string replies;
-    };
-    const Case cases[] = {
+    const BashCase cases[] = {
         {"zukcnf ''", "check\ncompletion\ndiff\nexport\nget\nimport\nnames\nnew\nset\nshow\n"},
         {"zukcnf sh", "show\n"},
         {"zukcnf --v", "--version\n"},
@@ -125,16 +144,7 @@ TEST_F(Completion, BashCompletesCommandsOptionsNamesValuesAndFiles) {
         {"zukcnf get - printer_index paper", "paper_size\n"},
         {"zukcnf set -- -x.cnf pause", "pause_for_disk_change=\n"},
     };
-    std::string input;
-    std::string expected;
-    for (const Case& c : cases) {
-        input += c.words + "\n";
-        expected += c.replies + "\n";
-    }
-    const ProgramRun run = run_program(
-        "/bin/bash", {"--norc", "-c", harness, "harness", completion_script("zukcnf")}, input);
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, expected);
+    expect_bash_replies(cases);
 }
 
 TEST_F(Completion, AnInteractiveBashHasItForZukcnf) {
@@ -236,11 +246,7 @@ protected:
 };
 
 TEST_F(PatternNames, BashOffersEachFileOnceAsItIsNamed) {
-    struct Case {
-        std::string words;  // as COMP_WORDS holds them, quoted for eval
-        std::string replies;
-    };
-    const Case cases[] = {
+    const BashCase cases[] = {
         {"zukcnf show ''", "*.cnf\n[ab].cnf\na.cnf\nb.cnf\nsub\nx y.cnf\n"},
         {"zukcnf diff a.cnf ''", "*.cnf\n[ab].cnf\na.cnf\nb.cnf\nsub\nx y.cnf\n"},
         {"zukcnf export ''", "*.cnf\n[ab].cnf\na.cnf\nb.cnf\nsub\nx y.cnf\n"},
@@ -252,16 +258,7 @@ TEST_F(PatternNames, BashOffersEachFileOnceAsItIsNamed) {
         {"zukcnf show \"'[a\"", "[ab].cnf\n"},
         {"zukcnf show \"'x y\"", "x y.cnf\n"},
     };
-    std::string input;
-    std::string expected;
-    for (const Case& c : cases) {
-        input += c.words + "\n";
-        expected += c.replies + "\n";
-    }
-    const ProgramRun run = run_program(
-        "/bin/bash", {"--norc", "-c", harness, "harness", completion_script("zukcnf")}, input);
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, expected);
+    expect_bash_replies(cases);
 }
 
 TEST_F(PatternNames, ZshOffersEachFileOnceAsItIsNamed) {
